@@ -1,0 +1,3 @@
+#include "CMapStringToOb.h"
+
+IMPLEMENT_DYNAMIC(CMapStringToOb, CObject)
