@@ -1,0 +1,137 @@
+#include "TraceRecord.h"
+
+#include "TraceText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kHexRowBytes = 16;
+constexpr int kHexPartWidth = 49;   // columns 8-56
+constexpr int kCharPartWidth = 16;  // columns 57-72
+
+}  // namespace
+
+CTraceRecord::CTraceRecord(std::uint32_t nPayloadLength)
+    : m_nPayloadLength(nPayloadLength), m_payload(nPayloadLength) {}
+
+CTraceRecord::~CTraceRecord() = default;
+
+int CTraceRecord::Decode(std::span<const std::uint8_t>, unsigned) {
+    return 0;
+}
+
+bool CTraceRecord::FormatHex(CString& strOut) {
+    CString strDump;
+    m_nCursor = 0;
+    while (m_nCursor < m_nPayloadLength) {
+        const std::size_t nRowStart = m_nCursor;
+        const std::size_t nRowEnd = std::min<std::size_t>(nRowStart + kHexRowBytes, m_nPayloadLength);
+        CString strRow;
+        strRow.Format("0x%04X  ", static_cast<unsigned>(nRowStart));
+        CString strHex;
+        CString strChars;
+        for (; m_nCursor < nRowEnd; ++m_nCursor) {
+            const std::uint8_t byte = m_payload[m_nCursor];
+            CString strByte;
+            strByte.Format("%02X ", byte);
+            strHex += strByte;
+            strChars += (byte >= 0x20 && byte <= 0x7E) ? static_cast<char>(byte) : '.';
+        }
+        strHex += CString(' ', kHexPartWidth - strHex.GetLength());
+        strChars += CString(' ', kCharPartWidth - strChars.GetLength());
+        strDump += strRow + strHex + strChars + "\r\n";
+    }
+    strOut = strDump;
+    return true;
+}
+
+void CTraceRecord::SetText(const CString& strText) {
+    const int nBreak = strText.Find('\n');
+    if (nBreak < 0) {
+        m_strFirstLine = strText;
+        m_strSecondPart.Empty();
+    } else {
+        m_strFirstLine = strText.Left(nBreak);
+        m_strSecondPart = strText.Mid(nBreak + 1);
+    }
+}
+
+CString CTraceRecord::GetTypeTag() const {
+    return CString();
+}
+CString CTraceRecord::GetSource() const {
+    return CString();
+}
+CString CTraceRecord::GetAddress() const {
+    return CString();
+}
+CString CTraceRecord::GetFrameType() const {
+    return CString();
+}
+CString CTraceRecord::GetPF() const {
+    return CString();
+}
+CString CTraceRecord::GetNS() const {
+    return CString();
+}
+CString CTraceRecord::GetNR() const {
+    return CString();
+}
+CString CTraceRecord::GetCRV() const {
+    return CString();
+}
+CString CTraceRecord::GetMessage() const {
+    return m_strMessage;
+}
+CString CTraceRecord::GetL1Event() const {
+    return m_strL1Event;
+}
+CString CTraceRecord::GetL1State() const {
+    return m_strL1State;
+}
+bool CTraceRecord::HasLayer3() const {
+    return false;
+}
+CString CTraceRecord::GetSpare1() const {
+    return CString();
+}
+CString CTraceRecord::GetSpare2() const {
+    return CString();
+}
+CString CTraceRecord::GetSpare3() const {
+    return CString();
+}
+CString CTraceRecord::GetSpare4() const {
+    return CString();
+}
+CString CTraceRecord::GetSpare5() const {
+    return CString();
+}
+int CTraceRecord::GetIECount() const {
+    return 0;
+}
+const CIeRow* CTraceRecord::GetIE(int) const {
+    return nullptr;
+}
+
+void CTraceRecord::SetHeader(TraceRecordPrefix header) {
+    m_header = header;
+}
+
+void CTraceRecord::AppendPayload(std::span<const std::uint8_t> source) {
+    const std::size_t nCount = std::min<std::size_t>(source.size(), m_payload.size());
+    std::copy_n(source.begin(), nCount, m_payload.begin());
+    m_nCursor = nCount;
+}
+
+unsigned CTraceRecord::GetSequence() const {
+    return static_cast<unsigned>(m_header[6]) | (static_cast<unsigned>(m_header[7]) << 8);
+}
+
+void CTraceRecord::RenderPayloadText() {
+    if (m_nPayloadLength > 0 && m_payload[m_nPayloadLength - 1] == 0) {
+        --m_nPayloadLength;
+    }
+    m_strMessage = RenderTraceText(GetPayload());
+}
