@@ -3,6 +3,7 @@
 #include "TraceLogFormat.h"
 #include "TraceRecordFactory.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -31,9 +32,10 @@ Bytes Hex(const char* pszHex) {
 }
 
 Bytes FileRecord(unsigned nType, const Bytes& body) {
-    Bytes record(16);
-    record.insert(record.end(), body.begin(), body.end());
-    record.resize(record.size() + 4);
+    // Sized once and filled in place (an insert into a 16-byte vector trips a false -Warray-bounds
+    // of the optimising cross compiler).
+    Bytes record(16 + body.size() + 4);
+    std::copy(body.begin(), body.end(), record.begin() + 16);
     PutLe32(record, 0, static_cast<std::uint32_t>(record.size()));
     record[4] = static_cast<std::uint8_t>(nType);
     record[6] = 7;
