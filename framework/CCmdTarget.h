@@ -1,0 +1,22 @@
+// The root of everything that has a message map: windows and the application. OnCmdMsg finds
+// the handler of a command in the class's table or its bases' tables and calls it.
+#pragma once
+#include "CObject.h"
+#include "MessageMap.h"
+
+class CCmdTarget : public CObject {
+    DECLARE_DYNAMIC(CCmdTarget)
+public:
+    CCmdTarget() = default;
+
+    // Runs the handler of command nID with notification code nCode; FALSE when there is none.
+    // pExtra reaches the handler's thunk as its LPARAM (the control's window for notifications).
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra);
+
+    // The handler entry of a window message (not WM_COMMAND) in this class's tables, or null.
+    const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT nMessage) const;
+
+protected:
+    static const AFX_MSGMAP* GetThisMessageMap();
+    virtual const AFX_MSGMAP* GetMessageMap() const;
+};

@@ -1,0 +1,1 @@
+#include "CDC.h"

@@ -1,0 +1,59 @@
+// The application: one global object per program, derived from CWinApp. The framework's WinMain
+// calls its InitInstance; when that returns TRUE, Run pumps messages until the main window is
+// gone (WM_QUIT), then ExitInstance gives the exit code. When InitInstance returns FALSE the
+// program ends after ExitInstance.
+#pragma once
+#include "AfxGlobals.h"
+#include "CCmdTarget.h"
+#include "CString.h"
+
+class CWnd;
+
+class CWinApp : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    // lpszAppName null: the string AFX_IDS_APP_TITLE, or else the executable's name.
+    explicit CWinApp(const char* lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance();
+    virtual int Run();
+    // Dispatch filter of Run: gives the message to the windows it is meant for, from the
+    // window up through its parents; TRUE when one of them took it.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Called by Run when the queue is empty; TRUE asks for more idle time.
+    virtual BOOL OnIdle(LONG lCount);
+    virtual int ExitInstance();
+
+    // A message box captioned with the application's name (AfxMessageBox ends here).
+    virtual int DoMessageBox(const char* lpszPrompt, UINT nType, UINT nIDPrompt);
+
+    HICON LoadIcon(UINT nIDResource) const;
+    HICON LoadIcon(const char* lpszResourceName) const;
+
+    // Turns on the three-dimensional look of dialog controls when ctl3d32.dll is present.
+    BOOL Enable3dControlsStatic();
+
+    // Help: the program's help file (the executable's path with the extension .HLP).
+    void OnHelp();
+
+    CWnd* m_pMainWnd = nullptr;
+    HINSTANCE m_hInstance;
+    char* m_lpCmdLine = nullptr;
+    int m_nCmdShow = SW_SHOWNORMAL;
+    const char* m_pszAppName;
+    const char* m_pszExeName;
+    const char* m_pszHelpFilePath;
+    MSG m_msgCur = {};
+
+    static CWinApp* s_pApp;
+
+private:
+    CString m_strAppName;
+    CString m_strExeName;
+    CString m_strHelpFilePath;
+    HMODULE m_hCtl3d = nullptr;
+};
+
+// The framework's program entry: runs the application object. WinMain calls it.
+int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, char* lpCmdLine, int nCmdShow);

@@ -1,0 +1,1 @@
+Placeholder of the installed file solwen.hx of the Corvanta adapter set.

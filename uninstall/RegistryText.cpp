@@ -1,0 +1,32 @@
+#include "RegistryText.h"
+
+#include <cstring>
+
+BOOL ReadTextValue(HKEY key, const char* name, DWORD limit, CString& value) {
+    std::vector<char> buffer(limit);
+    DWORD type = 0, size = limit;
+    if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) !=
+            ERROR_SUCCESS ||
+        (type != REG_SZ && type != REG_EXPAND_SZ))
+        return FALSE;
+    // A value stored without its NUL fits only when there is room to add one.
+    const char* end = static_cast<const char*>(std::memchr(buffer.data(), '\0', size));
+    if (!end && size >= limit) return FALSE;
+    value = CString(buffer.data(), end ? static_cast<int>(end - buffer.data()) : static_cast<int>(size));
+    return TRUE;
+}
+
+std::vector<CString> SubkeyNames(HKEY key, DWORD limit) {
+    std::vector<CString> names;
+    std::vector<char> name(limit);
+    for (DWORD index = 0;; ++index) {
+        DWORD length = limit;
+        LONG rc = RegEnumKeyExA(key, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+        if (rc == ERROR_NO_MORE_ITEMS) break;
+        if (rc == ERROR_SUCCESS)
+            names.emplace_back(name.data(), static_cast<int>(length));
+        else if (rc != ERROR_MORE_DATA)
+            break;
+    }
+    return names;
+}

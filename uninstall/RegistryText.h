@@ -1,0 +1,16 @@
+// Bounded reads of what the uninstaller looks at in the registry.
+#pragma once
+#include <windows.h>
+
+#include <vector>
+
+#include "CString.h"
+
+// Reads a text value into at most `limit` bytes, its terminating NUL included, as the caller's
+// buffer would hold it. FALSE, leaving `value` untouched, when the value is absent, is not text
+// or does not fit.
+BOOL ReadTextValue(HKEY key, const char* name, DWORD limit, CString& value);
+
+// The names of a key's subkeys in enumeration order; a name that does not fit in `limit` bytes
+// is left out.
+std::vector<CString> SubkeyNames(HKEY key, DWORD limit);
