@@ -30,7 +30,8 @@ public:
     size_t Pending() const { return m_answers.size(); }
 
     // Also answers the boxes of programs started from now on (they inherit the environment).
-    // The test must pump messages while they run (see ProgramRun::WaitForExit).
+    // The test must pump messages while they run (see ProgramRun::WaitForExit). The hook is
+    // system-wide: use it in tests that run on a machine of their own (MACHINE).
     bool WatchChildren();
 
 private:

@@ -1,7 +1,8 @@
-// Tests marked for a pristine machine may change what is installed: neither sees the other's change,
-// whichever runs first.
+// Tests on pristine machines of their own: they may change what is installed, and a system-wide
+// message-box hook stays on its own machine.
 #include <gtest/gtest.h>
 
+#include "MessageBoxResponder.h"
 #include "ProgramRun.h"
 #include "RegistrySandbox.h"
 #include "TempFolder.h"
@@ -22,3 +23,18 @@ void ChangeTheMachineAfterCheckingItIsPristine() {
 
 TEST(PristineMachine, FirstChange) { ChangeTheMachineAfterCheckingItIsPristine(); }
 TEST(PristineMachine, SecondChange) { ChangeTheMachineAfterCheckingItIsPristine(); }
+
+TEST(MessageBoxResponder, AnswersBoxesOfAStartedProgram) {
+    MessageBoxResponder boxes;
+    ASSERT_TRUE(boxes.WatchChildren());
+    boxes.Answer(IDRETRY);
+    ProgramRun program;
+    ASSERT_TRUE(program.Start(BuiltFile("support_showbox.exe"), "\"Child caption\" \"Child text\" 0x15"));
+    DWORD exitCode = 0;
+    ASSERT_TRUE(program.WaitForExit(20000, exitCode));
+    EXPECT_EQ(exitCode, static_cast<DWORD>(IDRETRY));
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].caption, "Child caption");
+    EXPECT_EQ(boxes.Seen()[0].text, "Child text");
+    EXPECT_EQ(boxes.Seen()[0].icon, static_cast<UINT>(MB_ICONHAND));
+}

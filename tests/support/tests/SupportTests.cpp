@@ -75,21 +75,6 @@ TEST(MessageBoxResponder, FailsTheTestOnABoxNobodyExpected) {
         "unexpected message box \"Caption\": \"Surprise\"");
 }
 
-TEST(MessageBoxResponder, AnswersBoxesOfAStartedProgram) {
-    MessageBoxResponder boxes;
-    ASSERT_TRUE(boxes.WatchChildren());
-    boxes.Answer(IDRETRY);
-    ProgramRun program;
-    ASSERT_TRUE(program.Start(BuiltFile("support_showbox.exe"), "\"Child caption\" \"Child text\" 0x15"));
-    DWORD exitCode = 0;
-    ASSERT_TRUE(program.WaitForExit(20000, exitCode));
-    EXPECT_EQ(exitCode, static_cast<DWORD>(IDRETRY));
-    ASSERT_EQ(boxes.Seen().size(), 1u);
-    EXPECT_EQ(boxes.Seen()[0].caption, "Child caption");
-    EXPECT_EQ(boxes.Seen()[0].text, "Child text");
-    EXPECT_EQ(boxes.Seen()[0].icon, static_cast<UINT>(MB_ICONHAND));
-}
-
 TEST(ProgramRun, ReportsTheExitCode) {
     ProgramRun program;
     ASSERT_TRUE(program.Start(BuiltFile("support_showbox.exe"), "--exit 7"));

@@ -1,0 +1,170 @@
+// The load benchmark of saved trace logs.
+//   bench_trace_load generate PATH [RECORDS]   writes a realistic log (1 000 000 records)
+//   bench_trace_load load PATH                 times the loader: CTraceStore::LoadFile on Windows;
+//                                              natively the loader's steps over unbuffered reads
+//   bench_trace_load scan PATH                 times checking and decoding alone, the whole log
+//                                              read into memory first
+// Each timing prints one line of key=value figures.
+#include "TraceLogFormat.h"
+#include "TraceLogGenerator.h"
+#include "TraceRecordFactory.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+// after windows.h, whose types it uses
+#include <psapi.h>
+
+#include "TraceStore.h"
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+struct Memory {
+    std::uint64_t nCurrentKib = 0;  // resident now
+    std::uint64_t nPeakKib = 0;     // the most resident so far
+};
+
+#ifdef _WIN32
+Memory ReadMemory() {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return Memory{counters.WorkingSetSize / 1024, counters.PeakWorkingSetSize / 1024};
+}
+#else
+Memory ReadMemory() {
+    Memory memory;
+    std::ifstream status("/proc/self/status");
+    std::string strKey;
+    while (status >> strKey) {
+        if (strKey == "VmRSS:") status >> memory.nCurrentKib;
+        if (strKey == "VmHWM:") status >> memory.nPeakKib;
+    }
+    return memory;
+}
+#endif
+
+double Seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Report(const char* pszMode, std::uint64_t nRecords, double dSeconds, const Memory& before,
+            const Memory& after, bool bOk) {
+    const double dDelta = static_cast<double>(after.nCurrentKib) - static_cast<double>(before.nCurrentKib);
+    std::cout << "mode=" << pszMode << " ok=" << (bOk ? 1 : 0) << " records=" << nRecords
+              << " seconds=" << dSeconds
+              << " records_per_s=" << static_cast<std::uint64_t>(nRecords / dSeconds)
+              << " peak_kib=" << after.nPeakKib << " before_kib=" << before.nCurrentKib
+              << " after_kib=" << after.nCurrentKib
+              << " bytes_per_record=" << (nRecords ? dDelta * 1024.0 / static_cast<double>(nRecords) : 0.0)
+              << " pointer_bits=" << sizeof(void*) * 8 << "\n";
+}
+
+#ifndef _WIN32
+// The loader's steps over unbuffered reads, as CTraceStore::LoadFile does them through CFile:
+// the header, then per record 16 bytes and the rest of its length, checked and built.
+bool LoadNative(const char* pszPath, std::vector<std::unique_ptr<CTraceRecord>>& records) {
+    const int fd = open(pszPath, O_RDONLY);
+    if (fd < 0) return false;
+    auto readSome = [fd](std::uint8_t* p, std::size_t n) {
+        std::size_t nDone = 0;
+        while (nDone < n) {
+            const ssize_t k = read(fd, p + nDone, n - nDone);
+            if (k <= 0) break;
+            nDone += static_cast<std::size_t>(k);
+        }
+        return nDone;
+    };
+    std::vector<std::uint8_t> buffer(kTraceRecordMaxLength);
+    std::uint8_t header[kTraceFileHeaderSize];
+    bool bOk = CheckTraceFileHeader({header, readSome(header, sizeof header)}) == TraceCheck::Ok;
+    while (bOk) {
+        const std::size_t nHeader = readSome(buffer.data(), kTraceRecordHeaderSize);
+        TraceCheck check = CheckTraceRecordHeader({buffer.data(), nHeader});
+        if (check == TraceCheck::HeaderCut) break;
+        if (check == TraceCheck::Ok) {
+            const std::uint32_t nLength = ReadTraceRecordHeader({buffer.data(), nHeader}).nLength;
+            const std::size_t nBody =
+                readSome(buffer.data() + kTraceRecordHeaderSize, nLength - kTraceRecordHeaderSize);
+            check = CheckTraceRecord({buffer.data(), kTraceRecordHeaderSize + nBody});
+        }
+        if (check == TraceCheck::Ok) {
+            records.push_back(BuildTraceRecord(buffer));
+        } else if (check != TraceCheck::Skipped) {
+            bOk = false;
+        }
+    }
+    close(fd);
+    return bOk;
+}
+#endif
+
+int Load(const char* pszPath) {
+    const Memory before = ReadMemory();
+    const double dStart = Seconds();
+#ifdef _WIN32
+    CTraceStore store;
+    const bool bOk = store.LoadFile(pszPath);
+    const auto nRecords = static_cast<std::uint64_t>(store.GetCount());
+#else
+    std::vector<std::unique_ptr<CTraceRecord>> records;
+    const bool bOk = LoadNative(pszPath, records);
+    const auto nRecords = static_cast<std::uint64_t>(records.size());
+#endif
+    const double dSeconds = Seconds() - dStart;
+    Report("load", nRecords, dSeconds, before, ReadMemory(), bOk);
+    return bOk ? 0 : 1;
+}
+
+int Scan(const char* pszPath) {
+    std::ifstream file(pszPath, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+    std::vector<std::unique_ptr<CTraceRecord>> records;
+    const Memory before = ReadMemory();
+    const double dStart = Seconds();
+    const TraceCheck check = ScanTraceLog(
+        bytes, [&](std::span<const std::uint8_t> record) { records.push_back(BuildTraceRecord(record)); });
+    const double dSeconds = Seconds() - dStart;
+    Report("scan", records.size(), dSeconds, before, ReadMemory(), check == TraceCheck::Ok);
+    return check == TraceCheck::Ok ? 0 : 1;
+}
+
+int Generate(const char* pszPath, std::uint64_t nRecords) {
+    GeneratedLog log;
+    if (!GenerateTraceLog(pszPath, nRecords, log)) {
+        std::cerr << "cannot write " << pszPath << "\n";
+        return 1;
+    }
+    std::cout << "mode=generate records=" << log.nRecords << " dchannel=" << log.nDChannel
+              << " layer1=" << log.nLayer1 << " ascii=" << log.nAscii << " bytes=" << log.nBytes << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string strMode = argc > 1 ? argv[1] : "";
+    if (argc > 2 && strMode == "generate") {
+        return Generate(argv[2], argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1000000);
+    }
+    if (argc > 2 && strMode == "load") return Load(argv[2]);
+    if (argc > 2 && strMode == "scan") return Scan(argv[2]);
+    std::cerr << "usage: bench_trace_load generate PATH [RECORDS] | load PATH | scan PATH\n";
+    return 2;
+}

@@ -1,0 +1,18 @@
+// Writes a realistic trace log for the load benchmark: the D-channel frames of calls one after
+// another (TEI assignment, link set-up, outgoing and incoming calls with their elements,
+// supervisory frames), with the Layer 1 events of each activation and an ASCII note per call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct GeneratedLog {
+    std::uint64_t nRecords = 0;
+    std::uint64_t nDChannel = 0;
+    std::uint64_t nLayer1 = 0;
+    std::uint64_t nAscii = 0;
+    std::uint64_t nBytes = 0;
+};
+
+// Writes nRecords records behind a log header to strPath; false when the file cannot be written.
+bool GenerateTraceLog(const std::string& strPath, std::uint64_t nRecords, GeneratedLog& log);
