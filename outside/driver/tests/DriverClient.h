@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SimCommands.h"
 #include "SimControl.h"
 
 namespace driver_test {
@@ -56,7 +57,7 @@ struct PendingRequest {
     PendingRequest& operator=(const PendingRequest&) = delete;
 };
 
-class DriverClient {
+class DriverClient : public SimCommands<DriverClient> {
 public:
     DriverClient() = default;
     ~DriverClient();
@@ -96,18 +97,6 @@ public:
     DWORD Exchange(const Message& message, Message& reply) {
         return Exchange(m_session, m_adapter, message, reply);
     }
-
-    // Simulation control shorthands.
-    DWORD Reset();
-    DWORD AddRule(uint32_t request, uint32_t opcode, uint32_t action, uint32_t value = 0,
-                  uint32_t count = 0, uint32_t link = ZAV_SIM_ANY);
-    DWORD SetLine(uint32_t condition, uint8_t lineState = ZAV_SIM_FOLLOW,
-                  uint8_t layer3 = ZAV_SIM_FOLLOW, uint8_t l1 = ZAV_SIM_FOLLOW);
-    DWORD SetLink(uint32_t link, uint8_t l2, uint8_t l3, uint8_t configured = ZAV_SIM_FOLLOW);
-    DWORD SetCall(uint32_t link, uint32_t call, uint8_t active);
-    ZavSimStatus Status();
-    ZavSimConfig Config();
-    ZavSimLog Log();
 
 private:
     HANDLE m_device = INVALID_HANDLE_VALUE;

@@ -1,0 +1,25 @@
+// The registry value forms of the line configuration: texts as REG_SZ whose stored length counts
+// the terminating zero, numbers as decimal texts or as 32-bit little-endian REG_DWORD, and the
+// 4-byte REG_BINARY channel properties. Reads are bounded by the buffer the value is read into.
+#pragma once
+#include <windows.h>
+
+#include "CString.h"
+
+LONG WriteTextValue(HKEY key, const char* name, const char* text);
+LONG WriteDecimalValue(HKEY key, const char* name, int number);
+LONG WriteDwordValue(HKEY key, const char* name, DWORD number);
+LONG WriteBinary4Value(HKEY key, const char* name, DWORD number);
+
+// A text value read into a buffer of `limit` bytes, as the caller's buffer would hold it.
+// Returns false, leaving `value` untouched, when the value is absent or does not fit.
+bool ReadTextValue(HKEY key, const char* name, DWORD limit, CString& value);
+// A 4-byte value; false, leaving `value` untouched, when absent or of another size.
+bool ReadDwordValue(HKEY key, const char* name, int& value);
+
+// The number a text starts with (optional sign, decimal numerals); 0 when it starts with none.
+int LeadingNumber(const char* text);
+
+// Names of the dotted line values: "Line0.SwitchStyle", "Line0.LTerm1.SPID".
+CString LineValueName(int line, const char* leaf);
+CString TerminalValueName(int line, int terminal, const char* leaf);

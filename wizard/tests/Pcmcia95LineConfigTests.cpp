@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "BriLineSettings.h"
+#include "BriPcmcia95LineConfig.h"
+#include "RegistryCheck.h"
+#include "RegistrySandbox.h"
+#include "SwitchTypeMap.h"
+
+using namespace wizard_test;
+
+namespace {
+
+const std::string kNet = "System\\CurrentControlSet\\Services\\Class\\Net\\0000";
+const std::string kTev = "System\\CurrentControlSet\\Services\\Class\\Tev\\0000";
+const std::string kTapiLine = kNet + "\\TAPI\\Line0";
+
+class PcmciaLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(sandbox.IsActive());
+        table.BuildNorthAmericanTable();
+        RegCloseKey(CreateKeyForTest(HKEY_LOCAL_MACHINE, kTev));
+        line = MakeLine();
+    }
+    void TearDown() override { delete line; }
+    CBriPcmcia95LineConfig* MakeLine() {
+        auto* made = new CBriPcmcia95LineConfig;
+        made->Init(CreateKeyForTest(HKEY_LOCAL_MACHINE, kNet), 0, 0);
+        made->SetSwitchTable(&table);
+        made->SetInstanceKey("0000");
+        return made;
+    }
+    CBriLineSettings* Add(const char* name) {
+        auto* profile = new CBriLineSettings;
+        profile->m_name = name;
+        line->m_profiles->SetAt(name, profile);
+        return profile;
+    }
+    // A stored profile's channel keys with the given "Properties".
+    void StoreProfile(const std::string& name, DWORD properties0, DWORD properties1) {
+        const std::string base = kNet + "\\Profiles\\" + name + "\\Line0";
+        PutValues(HKEY_LOCAL_MACHINE, base, {Dword("SwitchStyle", 7)});
+        PutValues(HKEY_LOCAL_MACHINE, base + "\\Channel0",
+                  {Dword("Properties", properties0), Sz("Phone", "5551111"), Dword("TEI", 5)});
+        PutValues(HKEY_LOCAL_MACHINE, base + "\\Channel1",
+                  {Dword("Properties", properties1), Sz("Phone", "5552222")});
+    }
+
+    support::RegistrySandbox sandbox;
+    CSwitchTypeMap table;
+    CBriPcmcia95LineConfig* line = nullptr;
+};
+
+TEST_F(PcmciaLine, DefaultProfileTakesTheNextFreeName) {
+    Add("My Office");
+    Add("My Office1");
+    line->CreateDefaultProfile();
+    EXPECT_STREQ("My Office2", line->m_currentProfile);
+    CBriLineSettings* made = line->FindProfile("My Office2");
+    ASSERT_NE(nullptr, made);
+    EXPECT_STREQ("My Office2", made->m_name);
+    EXPECT_EQ(5, made->m_switchStyle);
+    EXPECT_EQ(3, line->m_profiles->GetCount());
+}
+
+TEST_F(PcmciaLine, WithoutProfilesReadMakesTheDefaultOne) {
+    for (bool european : {false, true}) {
+        SCOPED_TRACE(european ? "S/T" : "U");
+        support::DeleteTree(HKEY_LOCAL_MACHINE, (kNet + "\\Profiles").c_str());
+        if (european) table.BuildEtsiTable();
+        EXPECT_TRUE(line->Read());
+        ASSERT_EQ(1, line->m_profiles->GetCount());
+        EXPECT_STREQ("My Office", line->m_currentProfile);
+        EXPECT_EQ(european ? 2 : 5, line->FindProfile("My Office")->m_switchStyle);
+        EXPECT_TRUE(support::KeyExists(HKEY_LOCAL_MACHINE, (kNet + "\\Profiles").c_str()));
+    }
+}
+
+TEST_F(PcmciaLine, ChannelPropertiesDecideTheTerminalCount) {
+    StoreProfile("Home", 0, 1);
+    StoreProfile("Office", 0, 0);
+    StoreProfile("Empty", 1, 1);
+    PutValues(HKEY_LOCAL_MACHINE, kNet + "\\Profiles\\Empty\\Line0", {Dword("LogicalTerminals", 1)});
+    PutValues(HKEY_LOCAL_MACHINE, kNet, {Sz("CurrentProfile", "Office"), Sz("TevNetInstance", "0007")});
+    EXPECT_TRUE(line->Read());
+    ASSERT_EQ(3, line->m_profiles->GetCount());
+    EXPECT_STREQ("0007", line->m_instanceKey);
+    CBriLineSettings* home = line->FindProfile("Home");
+    EXPECT_EQ(1, home->m_terminalCount);
+    EXPECT_STREQ("5551111", home->m_dn[0]);
+    EXPECT_EQ(5, home->m_tei[0]);
+    EXPECT_STREQ("", home->m_dn[1]);
+    EXPECT_EQ(2, line->FindProfile("Office")->m_terminalCount);
+    EXPECT_STREQ("5552222", line->FindProfile("Office")->m_dn[1]);
+    EXPECT_EQ(1, line->FindProfile("Empty")->m_terminalCount) << "LogicalTerminals decides";
+    EXPECT_STREQ("", line->FindProfile("Empty")->m_dn[0]);
+}
+
+TEST_F(PcmciaLine, StoredFieldsFollowTheCurrentProfile) {
+    StoreProfile("Home", 0, 1);
+    StoreProfile("Office", 0, 0);
+    PutValues(HKEY_LOCAL_MACHINE, kNet + "\\Profiles\\Office\\Line0", {Dword("SwitchStyle", 8)});
+    for (const char* current : {"Home", "Office"}) {
+        PutValues(HKEY_LOCAL_MACHINE, kNet, {Sz("CurrentProfile", current)});
+        CBriPcmcia95LineConfig* read = MakeLine();
+        EXPECT_TRUE(read->Read());
+        const bool home = std::string(current) == "Home";
+        EXPECT_EQ(home ? 7 : 8, read->m_storedSwitchStyle) << current;
+        EXPECT_EQ(home ? 1 : 2, read->m_storedTerminalCount) << current;
+        EXPECT_EQ(home ? 1 : 2, read->m_terminalCount) << current;
+        EXPECT_STREQ("5551111", read->m_dn[0]);
+        delete read;
+    }
+}
+
+TEST_F(PcmciaLine, AbsentCurrentProfileFallsToTheFirstByName) {
+    StoreProfile("Zurich", 0, 0);
+    StoreProfile("Boston", 0, 1);
+    EXPECT_TRUE(line->Read());
+    EXPECT_STREQ("Boston", line->m_currentProfile);
+    EXPECT_EQ(1, line->m_terminalCount);
+}
+
+TEST_F(PcmciaLine, WritesTheCurrentProfileEverywhere) {
+    CBriLineSettings* office = Add("Office");
+    office->m_switchStyle = 8;
+    office->m_dn[0] = "5551234";
+    office->m_spid[0] = "555123401";
+    office->m_dn[1] = "5555678";
+    office->m_spid[1] = "555567801";
+    office->m_subAddress[1] = "3";
+    office->m_tei[1] = 64;
+    Add("Home")->m_terminalCount = 1;
+    line->m_currentProfile = "Office";
+    ASSERT_EQ(0, line->Write());
+
+    const std::vector<Value> lineValues = {
+        Sz("Line0.SwitchStyle", "8"),         Sz("Line0.LogicalTerminals", "2"),
+        Sz("Line0.LTerm0.SPID", "555123401"), Sz("Line0.LTerm0.SubAddress", ""),
+        Sz("Line0.LTerm0.TEI", "127"),        Sz("Line0.LTerm0.DN", "5551234"),
+        Sz("Line0.LTerm1.SPID", "555567801"), Sz("Line0.LTerm1.SubAddress", "3"),
+        Sz("Line0.LTerm1.TEI", "64"),         Sz("Line0.LTerm1.DN", "5555678")};
+    auto netValues = lineValues;
+    netValues.push_back(Sz("CurrentProfile", "Office"));
+    ExpectExactValues(HKEY_LOCAL_MACHINE, kNet, netValues);
+    ExpectExactValues(HKEY_LOCAL_MACHINE, kTev, lineValues);
+    for (const std::string& base : {kTapiLine, kNet + "\\Profiles\\Office\\Line0"}) {
+        ExpectExactValues(HKEY_LOCAL_MACHINE, base, {Dword("SwitchStyle", 8)});
+        ExpectExactValues(HKEY_LOCAL_MACHINE, base + "\\Channel0",
+                          {Sz("SPID", "555123401"), Dword("TEI", 127), Sz("Phone", "5551234"),
+                           Sz("SubAddress", ""), Binary4("Properties", 0)});
+        ExpectExactValues(HKEY_LOCAL_MACHINE, base + "\\Channel1",
+                          {Binary4("Properties", 0), Sz("SPID", "555567801"), Dword("TEI", 64),
+                           Sz("Phone", "5555678"), Sz("SubAddress", "3")});
+    }
+    ExpectExactValues(HKEY_LOCAL_MACHINE, kNet + "\\Profiles\\Home\\Line0\\Channel1", {Binary4("Properties", 1)});
+    EXPECT_EQ(8, line->m_switchStyle) << "the working fields end with the current profile";
+    EXPECT_EQ(2, line->m_terminalCount);
+}
+
+TEST_F(PcmciaLine, SwitchingToOneTerminalClearsTheSecondEverywhere) {
+    CBriLineSettings* office = Add("Office");
+    office->m_dn[1] = "5555678";
+    office->m_subAddress[1] = "3";
+    line->m_currentProfile = "Office";
+    ASSERT_EQ(0, line->Write());
+    office->m_terminalCount = 1;
+    ASSERT_EQ(0, line->Write());
+    ExpectExactValues(HKEY_LOCAL_MACHINE, kTapiLine + "\\Channel1", {Binary4("Properties", 1)});
+    std::string text;
+    for (const char* leaf : {"SPID", "SubAddress", "TEI", "DN"}) {
+        EXPECT_FALSE(support::ReadString(HKEY_LOCAL_MACHINE, kNet.c_str(),
+                                         (std::string("Line0.LTerm1.") + leaf).c_str(), text)) << leaf;
+    }
+    EXPECT_TRUE(support::ReadString(HKEY_LOCAL_MACHINE, kNet.c_str(), "Line0.LTerm0.DN", text));
+    EXPECT_EQ(1, line->m_storedTerminalCount);
+}
+
+TEST_F(PcmciaLine, DeletedProfileLosesItsKey) {
+    Add("Office");
+    Add("Home");
+    line->m_currentProfile = "Home";
+    ASSERT_EQ(0, line->Write());
+    ASSERT_TRUE(support::KeyExists(HKEY_LOCAL_MACHINE, (kNet + "\\Profiles\\Home").c_str()));
+    line->FindProfile("Home")->m_deleted = 1;
+    ASSERT_EQ(0, line->Write());
+    EXPECT_FALSE(support::KeyExists(HKEY_LOCAL_MACHINE, (kNet + "\\Profiles\\Home").c_str()));
+    EXPECT_TRUE(support::KeyExists(HKEY_LOCAL_MACHINE, (kNet + "\\Profiles\\Office\\Line0\\Channel1").c_str()));
+    std::string current;
+    ASSERT_TRUE(support::ReadString(HKEY_LOCAL_MACHINE, kNet.c_str(), "CurrentProfile", current));
+    EXPECT_EQ("Home", current);
+    EXPECT_EQ(2, line->m_profiles->GetCount()) << "the mark stays in memory";
+}
+
+TEST_F(PcmciaLine, SwitchCodeZeroWritesNoSwitchStyle) {
+    Add("Office")->m_switchStyle = 0;
+    line->m_currentProfile = "Office";
+    line->m_storedSwitchStyle = 8;
+    ASSERT_EQ(0, line->Write());
+    ExpectExactValues(HKEY_LOCAL_MACHINE, kTapiLine, {});
+    ExpectExactValues(HKEY_LOCAL_MACHINE, kNet + "\\Profiles\\Office\\Line0", {});
+    std::string text;
+    EXPECT_FALSE(support::ReadString(HKEY_LOCAL_MACHINE, kNet.c_str(), "Line0.SwitchStyle", text));
+    EXPECT_EQ(8, line->m_storedSwitchStyle);
+}
+
+TEST_F(PcmciaLine, ReadsBackWhatItWrote) {
+    CBriLineSettings* office = Add("Office");
+    office->m_switchStyle = 7;
+    office->m_dn[0] = "5551234";
+    office->m_spid[0] = "0155512340";
+    office->m_subAddress[0] = "44";
+    office->m_tei[0] = 12;
+    office->m_terminalCount = 1;
+    line->m_currentProfile = "Office";
+    ASSERT_EQ(0, line->Write());
+    CBriPcmcia95LineConfig* read = MakeLine();
+    EXPECT_TRUE(read->Read());
+    CBriLineSettings* back = read->FindProfile("Office");
+    ASSERT_NE(nullptr, back);
+    EXPECT_EQ(7, back->m_switchStyle);
+    EXPECT_EQ(1, back->m_terminalCount);
+    EXPECT_STREQ("5551234", back->m_dn[0]);
+    EXPECT_STREQ("0155512340", back->m_spid[0]);
+    EXPECT_STREQ("44", back->m_subAddress[0]);
+    EXPECT_EQ(12, back->m_tei[0]);
+    EXPECT_EQ(0, back->m_properties[0]);
+    EXPECT_EQ(1, back->m_properties[1]);
+    delete read;
+}
+
+}  // namespace
