@@ -5,6 +5,7 @@
 #include "CTreeCtrl.h"
 #include "CWnd.h"
 #include "HalvexBriCfgApp.h"
+#include "RegistryValues.h"
 #include "SwitchTypeMap.h"
 
 IMPLEMENT_DYNCREATE(CBriLineConfig, CObject)
@@ -103,4 +104,18 @@ HKEY CBriLineConfig::OpenTevClassKey() const {
     CString path = CString("System\\CurrentControlSet\\Services\\Class\\Tev\\") + m_instanceKey;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return nullptr;
     return key;
+}
+
+void CBriLineConfig::WriteTerminalValues(HKEY key) const {
+    for (int t = 0; t < 2; ++t) {
+        if (t == 1 && m_terminalCount != 2) {
+            for (const char* leaf : {"SPID", "SubAddress", "TEI", "DN"})
+                RegDeleteValueA(key, TerminalValueName(m_lineIndex, 1, leaf));
+            break;
+        }
+        WriteTextValue(key, TerminalValueName(m_lineIndex, t, "SPID"), m_spid[t]);
+        WriteTextValue(key, TerminalValueName(m_lineIndex, t, "SubAddress"), m_subAddress[t]);
+        WriteDecimalValue(key, TerminalValueName(m_lineIndex, t, "TEI"), m_tei[t]);
+        WriteTextValue(key, TerminalValueName(m_lineIndex, t, "DN"), m_dn[t]);
+    }
 }

@@ -69,4 +69,7 @@ public:
 protected:
     // The driver's class instance key of this line; null when the line names none.
     HKEY OpenTevClassKey() const;
+    // Writes each logical terminal's SPID, SubAddress, TEI and DN into `key`; with one terminal,
+    // the second one's values are deleted.
+    void WriteTerminalValues(HKEY key) const;
 };

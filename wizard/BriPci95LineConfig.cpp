@@ -92,17 +92,7 @@ BOOL CBriPci95LineConfig::WriteLineValues(HKEY key) {
     if (m_switchStyle != 0) WriteDecimalValue(key, LineValueName(m_lineIndex, "SwitchStyle"), m_switchStyle);
     WriteDwordValue(key, "AllSwitchStyles", static_cast<DWORD>(m_allSwitchStyles));
     WriteDecimalValue(key, LineValueName(m_lineIndex, "LogicalTerminals"), m_terminalCount);
-    for (int t = 0; t < 2; ++t) {
-        if (t == 1 && m_terminalCount != 2) {
-            for (const char* leaf : {"SPID", "SubAddress", "TEI", "DN"})
-                RegDeleteValueA(key, TerminalValueName(m_lineIndex, 1, leaf));
-            break;
-        }
-        WriteTextValue(key, TerminalValueName(m_lineIndex, t, "SPID"), m_spid[t]);
-        WriteTextValue(key, TerminalValueName(m_lineIndex, t, "SubAddress"), m_subAddress[t]);
-        WriteDecimalValue(key, TerminalValueName(m_lineIndex, t, "TEI"), m_tei[t]);
-        WriteTextValue(key, TerminalValueName(m_lineIndex, t, "DN"), m_dn[t]);
-    }
+    WriteTerminalValues(key);
     m_storedTerminalCount = m_terminalCount;
     return TRUE;
 }

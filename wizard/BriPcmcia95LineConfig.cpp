@@ -243,17 +243,7 @@ BOOL CBriPcmcia95LineConfig::WriteLineValues(HKEY key) {
     }
     WriteDecimalValue(key, LineValueName(m_lineIndex, "LogicalTerminals"), m_terminalCount);
     m_storedTerminalCount = m_terminalCount;
-    for (int t = 0; t < 2; ++t) {
-        if (t == 1 && m_terminalCount != 2) {
-            for (const char* leaf : {"SPID", "SubAddress", "TEI", "DN"})
-                RegDeleteValueA(key, TerminalValueName(m_lineIndex, 1, leaf));
-            break;
-        }
-        WriteTextValue(key, TerminalValueName(m_lineIndex, t, "SPID"), m_spid[t]);
-        WriteTextValue(key, TerminalValueName(m_lineIndex, t, "SubAddress"), m_subAddress[t]);
-        WriteDecimalValue(key, TerminalValueName(m_lineIndex, t, "TEI"), m_tei[t]);
-        WriteTextValue(key, TerminalValueName(m_lineIndex, t, "DN"), m_dn[t]);
-    }
+    WriteTerminalValues(key);
     return TRUE;
 }
 
