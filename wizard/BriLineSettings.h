@@ -24,3 +24,17 @@ public:
     int m_tei[2] = {127, 127};
     int m_properties[2] = {0, 0};
 };
+
+// Copies the settings that a line and its location profiles share (numbers, SPIDs, sub-addresses,
+// TEIs, switch code and terminal count) between any two holders of them.
+template <class To, class From>
+void CopyLineFields(To& to, const From& from) {
+    for (int i = 0; i < 2; ++i) {
+        to.m_dn[i] = from.m_dn[i];
+        to.m_spid[i] = from.m_spid[i];
+        to.m_subAddress[i] = from.m_subAddress[i];
+        to.m_tei[i] = from.m_tei[i];
+    }
+    to.m_switchStyle = from.m_switchStyle;
+    to.m_terminalCount = from.m_terminalCount;
+}

@@ -161,14 +161,7 @@ BOOL CBriPcmcia95LineConfig::Read() {
 }
 
 void CBriPcmcia95LineConfig::LoadWorkingFields(const CBriLineSettings& record) {
-    for (int i = 0; i < 2; ++i) {
-        m_dn[i] = record.m_dn[i];
-        m_spid[i] = record.m_spid[i];
-        m_subAddress[i] = record.m_subAddress[i];
-        m_tei[i] = record.m_tei[i];
-    }
-    m_switchStyle = record.m_switchStyle;
-    m_terminalCount = record.m_terminalCount;
+    CopyLineFields(*this, record);
 }
 
 int CBriPcmcia95LineConfig::WriteProfile(HKEY key, const CBriLineSettings* record) {
