@@ -89,7 +89,10 @@ BOOL CBriPcmcia95LineConfig::ReadProfile(HKEY profileKey, CBriLineSettings& reco
     }
     ReadDwordValue(line, "SwitchStyle", record.m_switchStyle);
     ReadDwordValue(line, "LogicalTerminals", record.m_terminalCount);
-    if (ReadDwordValue(channel0, "Properties", record.m_properties[0]) && record.m_properties[0] == 0) {
+    // An absent "Properties" leaves the record's own value, which for a new record says that the
+    // channel carries a terminal.
+    ReadDwordValue(channel0, "Properties", record.m_properties[0]);
+    if (record.m_properties[0] == 0) {
         record.m_terminalCount = 1;
         ReadChannelValues(channel0, record.m_spid[0], record.m_tei[0], record.m_dn[0],
                           record.m_subAddress[0]);
@@ -100,7 +103,8 @@ BOOL CBriPcmcia95LineConfig::ReadProfile(HKEY profileKey, CBriLineSettings& reco
         RegCloseKey(line);
         return FALSE;
     }
-    if (ReadDwordValue(channel1, "Properties", record.m_properties[1]) && record.m_properties[1] == 0) {
+    ReadDwordValue(channel1, "Properties", record.m_properties[1]);
+    if (record.m_properties[1] == 0) {
         record.m_terminalCount = 2;
         ReadChannelValues(channel1, record.m_spid[1], record.m_tei[1], record.m_dn[1],
                           record.m_subAddress[1]);

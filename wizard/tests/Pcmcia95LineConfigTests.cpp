@@ -36,14 +36,23 @@ protected:
         line->m_profiles->SetAt(name, profile);
         return profile;
     }
-    // A stored profile's channel keys with the given "Properties".
+    // A stored profile's channel keys with the given "Properties" (kAbsent: none stored).
     void StoreProfile(const std::string& name, DWORD properties0, DWORD properties1) {
         const std::string base = kNet + "\\Profiles\\" + name + "\\Line0";
         PutValues(HKEY_LOCAL_MACHINE, base, {Dword("SwitchStyle", 7)});
-        PutValues(HKEY_LOCAL_MACHINE, base + "\\Channel0",
-                  {Dword("Properties", properties0), Sz("Phone", "5551111"), Dword("TEI", 5)});
-        PutValues(HKEY_LOCAL_MACHINE, base + "\\Channel1",
-                  {Dword("Properties", properties1), Sz("Phone", "5552222")});
+        std::vector<Value> channel0 = {Sz("Phone", "5551111"), Dword("TEI", 5)};
+        std::vector<Value> channel1 = {Sz("Phone", "5552222")};
+        if (properties0 != kAbsent) channel0.push_back(Dword("Properties", properties0));
+        if (properties1 != kAbsent) channel1.push_back(Dword("Properties", properties1));
+        PutValues(HKEY_LOCAL_MACHINE, base + "\\Channel0", channel0);
+        PutValues(HKEY_LOCAL_MACHINE, base + "\\Channel1", channel1);
+    }
+    static constexpr DWORD kAbsent = 0xFFFFFFFF;
+    static void DeleteValue(const std::string& keyName, const char* name) {
+        HKEY key = nullptr;
+        ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_LOCAL_MACHINE, keyName.c_str(), 0, KEY_ALL_ACCESS, &key));
+        RegDeleteValueA(key, name);
+        RegCloseKey(key);
     }
 
     support::RegistrySandbox sandbox;
@@ -96,6 +105,28 @@ TEST_F(PcmciaLine, ChannelPropertiesDecideTheTerminalCount) {
     EXPECT_STREQ("", line->FindProfile("Empty")->m_dn[0]);
 }
 
+// An absent "Properties" keeps the new record's value, which says that the channel carries a
+// terminal; without "LogicalTerminals" the count would otherwise stay 2.
+TEST_F(PcmciaLine, AbsentChannelPropertiesCountAsATerminal) {
+    struct Case { DWORD properties0, properties1; int terminals; const char* dn0; const char* dn1; };
+    const Case cases[] = {
+        {kAbsent, 1, 1, "5551111", ""},
+        {kAbsent, kAbsent, 2, "5551111", "5552222"},
+        {1, kAbsent, 2, "", "5552222"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Properties " << c.properties0 << ", " << c.properties1);
+        support::DeleteTree(HKEY_LOCAL_MACHINE, (kNet + "\\Profiles").c_str());
+        StoreProfile("Home", c.properties0, c.properties1);
+        EXPECT_TRUE(line->Read());
+        CBriLineSettings* home = line->FindProfile("Home");
+        ASSERT_NE(nullptr, home);
+        EXPECT_EQ(c.terminals, home->m_terminalCount);
+        EXPECT_STREQ(c.dn0, home->m_dn[0]);
+        EXPECT_STREQ(c.dn1, home->m_dn[1]);
+    }
+}
+
 TEST_F(PcmciaLine, StoredFieldsFollowTheCurrentProfile) {
     StoreProfile("Home", 0, 1);
     StoreProfile("Office", 0, 0);
@@ -113,12 +144,32 @@ TEST_F(PcmciaLine, StoredFieldsFollowTheCurrentProfile) {
     }
 }
 
-TEST_F(PcmciaLine, AbsentCurrentProfileFallsToTheFirstByName) {
+// The pages need a current profile, and the driver gets the current profile's values: a current
+// name that names no stored profile falls to the first profile by name, the one the pages show
+// first, and a save stores that name with the values that went to the driver.
+TEST_F(PcmciaLine, CurrentProfileNamingNoneFallsToTheFirstByName) {
     StoreProfile("Zurich", 0, 0);
     StoreProfile("Boston", 0, 1);
-    EXPECT_TRUE(line->Read());
-    EXPECT_STREQ("Boston", line->m_currentProfile);
-    EXPECT_EQ(1, line->m_terminalCount);
+    PutValues(HKEY_LOCAL_MACHINE, kNet + "\\Profiles\\Boston\\Line0", {Dword("SwitchStyle", 8)});
+    for (const char* stored : {static_cast<const char*>(nullptr), "", "Gone"}) {
+        SCOPED_TRACE(stored ? stored : "(absent)");
+        if (stored)
+            PutValues(HKEY_LOCAL_MACHINE, kNet, {Sz("CurrentProfile", stored)});
+        else
+            DeleteValue(kNet, "CurrentProfile");
+        CBriPcmcia95LineConfig* read = MakeLine();
+        EXPECT_TRUE(read->Read());
+        EXPECT_STREQ("Boston", read->m_currentProfile);
+        EXPECT_EQ(1, read->m_terminalCount);
+        EXPECT_EQ(8, read->m_storedSwitchStyle);
+        ASSERT_EQ(0, read->Write());
+        std::string current;
+        EXPECT_TRUE(support::ReadString(HKEY_LOCAL_MACHINE, kNet.c_str(), "CurrentProfile", current));
+        EXPECT_EQ("Boston", current);
+        ExpectExactValues(HKEY_LOCAL_MACHINE, kTapiLine, {Dword("SwitchStyle", 8)});
+        ExpectExactValues(HKEY_LOCAL_MACHINE, kTapiLine + "\\Channel1", {Binary4("Properties", 1)});
+        delete read;
+    }
 }
 
 TEST_F(PcmciaLine, WritesTheCurrentProfileEverywhere) {
