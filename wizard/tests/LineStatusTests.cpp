@@ -39,6 +39,9 @@ const StateCase kStates[] = {
      {"State unknown", "State unknown"}, {"TEI assigned", "Layer 3 initialization request retrying"}},
     {1, 0, 4, 1, 0, 2, 0, 1, 1, "Layer 1 active", "Identifying input",
      {"Assign awaiting TEI", "Layer 3 inactive"}, {"Link not configured", "Link not configured"}},
+    // Only the indicator's value 1 counts as layer 3.
+    {1, 2, 6, 6, 0, 0, 4, 1, 1, "Layer 1 active", "Activated",
+     {"Multiple frame established", "Layer 3 inactive"}, {"Link not configured", "Link not configured"}},
 };
 
 TEST_F(DriverTest, SummaryAndTextsOfEachStateCombination) {

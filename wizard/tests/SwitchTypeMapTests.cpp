@@ -147,6 +147,8 @@ const CheckCase kChecks[] = {
     {Full, 8, "", "555", "1234", "", "Please enter a valid SPID"},
     {Full, 8, "", "55", "1234", "", "This switch type requires a valid phone number"},
     {Full, 8, "", "555", "", "01", "This switch type requires a valid phone number"},
+    {Full, 8, "", "5555", "1234", "01", "This switch type requires a valid phone number"},
+    {Full, 8, "", "555", "12345", "01", "This switch type requires a valid phone number"},
     {Full, 8, "1", "555", "1234", "5551234", ""},
     {Full, 2, "1", "22", "333", "", ""},
     {Full, 6, "1", "22", "333", "", ""},
