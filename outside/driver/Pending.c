@@ -147,6 +147,11 @@ static void ReleaseDue(ULONG now, PLIST_ENTRY completions)
         entry = entry->Flink;
         if (IsNever(irp) || (LONG)(now - (ULONG)(ULONG_PTR)ZAV_IRP_DUE(irp)) < 0) continue;
         if (!Claim(irp)) continue;
+        if (flags & ZAV_IRP_FAIL) {
+            ZavFinishRequest(irp, (NTSTATUS)(ULONG_PTR)ZAV_IRP_VALUE(irp));
+            InsertTailList(completions, &irp->Tail.Overlay.ListEntry);
+            continue;
+        }
         RtlZeroMemory(&actions, sizeof(actions));
         actions.replyStatus = (flags & ZAV_IRP_REPLY_STATUS) != 0;
         actions.replyStatusValue = (ULONG)(ULONG_PTR)ZAV_IRP_VALUE(irp);

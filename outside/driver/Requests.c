@@ -305,13 +305,16 @@ NTSTATUS ZavDispatchRequest(PIRP irp)
     }
     ZavRulesMatch(code, opcode, link, &actions);
 
-    if (actions.fail) {
+    if (actions.fail && !actions.hold) {
         ZavFinishRequest(irp, (NTSTATUS)actions.failStatus);
         status = irp->IoStatus.Status;
     } else if (actions.hold || actions.never) {
+        /* A held request that also fails fails when its time has come. */
         ZAV_IRP_FLAGS(irp) = (PVOID)(ULONG_PTR)((actions.never ? ZAV_IRP_NEVER : 0) |
-                                                 (actions.replyStatus ? ZAV_IRP_REPLY_STATUS : 0));
-        ZAV_IRP_VALUE(irp) = (PVOID)(ULONG_PTR)actions.replyStatusValue;
+                                                 (actions.replyStatus ? ZAV_IRP_REPLY_STATUS : 0) |
+                                                 (actions.fail ? ZAV_IRP_FAIL : 0));
+        ZAV_IRP_VALUE(irp) = (PVOID)(ULONG_PTR)(actions.fail ? actions.failStatus
+                                                              : actions.replyStatusValue);
         ZavPendHeld(irp, ZavNowMs() + actions.holdMs, &completions);
         status = STATUS_PENDING;
     } else if (ZavExecuteRequest(irp, &actions, &completions)) {

@@ -179,5 +179,6 @@ void ZavSimReset(void);
 #define ZAV_IRP_VALUE(irp) ((irp)->Tail.Overlay.DriverContext[3])
 #define ZAV_IRP_NEVER 0x1
 #define ZAV_IRP_REPLY_STATUS 0x2
+#define ZAV_IRP_FAIL 0x4 /* held, then failed with the status in ZAV_IRP_VALUE */
 
 #endif /* ZAVUDEREZ_ZAV_DRIVER_H */

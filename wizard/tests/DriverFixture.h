@@ -1,5 +1,5 @@
 // Every driver test: a reset simulation, an adapter whose session is open, message boxes watched,
-// and a short request time-out (the tests of the real 10 s wait set it back).
+// and a short request time-out (the tests of the real wait set the program's own back).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -19,9 +19,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(sim.IsOpen()) << "the driver zavuderez is not running";
         ASSERT_EQ(0u, sim.Reset());
+        programTimeout = TevRequestTimeout();
         TevSetRequestTimeout(kShortTimeout);
     }
-    void TearDown() override { TevSetRequestTimeout(10000); }
+    void TearDown() override { TevSetRequestTimeout(programTimeout); }
 
     // Opens the adapter's session, then clears the driver's log so that a test sees its own.
     void OpenSession() {
@@ -52,6 +53,7 @@ protected:
         }
     }
 
+    DWORD programTimeout = 0;  // the program's own request time-out
     SimDriver sim;
     support::MessageBoxResponder boxes;
     TestAdapter adapter;

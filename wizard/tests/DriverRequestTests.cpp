@@ -28,6 +28,16 @@ TEST_F(DriverTest, OpenRegistersOpensAndExchangesGsmOpen) {
 }
 
 TEST_F(DriverTest, OnlyTheFirstListedAdapterIsOpened) {
+    // Each adapter's line in a state of its own, so that the answer tells which one was opened.
+    const struct { uint8_t lineState; const char* text; } lines[] = {
+        {3, "Layer 3 active for all configured links"}, {0, "Layer 1 inactive"}, {2, "Layer 2 active for all configured links"}};
+    for (uint32_t index = 0; index < 3; ++index) {
+        ZavSimCommand command = {};
+        command.command = ZAV_SIM_SET_LINE;
+        command.adapter = index;
+        command.u.line = {ZAV_SIM_ANY, lines[index].lineState, 0, ZAV_SIM_FOLLOW, 0};
+        ASSERT_EQ(0u, sim.Sim(command)) << index;
+    }
     // Also a name of 20 characters, which fills its slot without a terminating zero.
     for (const char* first : {"FIRST", "ABCDEFGHIJKLMNOPQRST"}) {
         SCOPED_TRACE(first);
@@ -37,8 +47,42 @@ TEST_F(DriverTest, OnlyTheFirstListedAdapterIsOpened) {
         EXPECT_TRUE(other.m_sessionOpen);
         EXPECT_EQ(3u, other.m_adapterCount);
         EXPECT_EQ(1u, sim.Status().openAdapters);
+        EXPECT_EQ(1u, sim.Status().gsmOpen) << "the first adapter's own session";
+        CString errorText, text;
+        EXPECT_EQ(2, other.GetLineSummary(errorText, 2, 5, &text, nullptr, nullptr, nullptr, nullptr, nullptr));
+        EXPECT_STREQ(lines[0].text, text);
         other.Close();
         EXPECT_EQ(0u, sim.Status().openAdapters);
+    }
+}
+
+// A request that the driver answers later, within the time-out, counts as answered: its own
+// result, no box, the session kept.
+TEST_F(DriverTest, RequestAnsweredAfterAWaitGivesItsOwnResult) {
+    const struct { uint32_t request; bool fails; int summary; const char* text; } cases[] = {
+        {ZAV_REQ_SEND, false, 2, "Layer 3 active for all configured links"},
+        {ZAV_REQ_RECEIVE, false, 2, "Layer 3 active for all configured links"},
+        {ZAV_REQ_SEND, true, 3, "Unable to determine status"},
+        {ZAV_REQ_RECEIVE, true, 3, "Unable to determine status"},
+    };
+    TevSetRequestTimeout(programTimeout);
+    OpenSession();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.request == ZAV_REQ_SEND ? "send" : "receive")
+                                        << (c.fails ? " failing" : " succeeding"));
+        ASSERT_EQ(0u, sim.Reset());
+        ASSERT_EQ(0u, sim.AddRule(c.request, TevOpLineGetStatus, ZAV_ACT_HOLD, 400, 1));
+        if (c.fails) {
+            ASSERT_EQ(0u, sim.AddRule(c.request, TevOpLineGetStatus, ZAV_ACT_FAIL, ZAV_NT_DEVICE_NOT_READY, 1));
+        }
+        CString errorText, text;
+        const DWORD start = GetTickCount();
+        EXPECT_EQ(c.summary, adapter.GetLineSummary(errorText, 2, 5, &text, nullptr, nullptr, nullptr, nullptr, nullptr));
+        EXPECT_GE(GetTickCount() - start, 350u) << "the request was held";
+        EXPECT_STREQ(c.text, text);
+        EXPECT_TRUE(boxes.Seen().empty());
+        ExpectSessionKept();
+        EXPECT_EQ(0u, TevOutstandingRequests());
     }
 }
 
@@ -163,7 +207,7 @@ TEST_F(DriverTest, WithoutASessionNothingIsSent) {
 
 // The real wait: a reply that never comes costs 10 000 ms, one box, and the session.
 TEST_F(DriverTest, UnansweredReceiveWaitsTenSecondsAndLosesTheDriver) {
-    TevSetRequestTimeout(10000);
+    TevSetRequestTimeout(programTimeout);
     OpenSession();
     ASSERT_EQ(0u, sim.AddRule(ZAV_REQ_RECEIVE, TevOpLineGetStatus, ZAV_ACT_NEVER, 0, 1));
     boxes.Answer(IDOK);
@@ -182,11 +226,15 @@ TEST_F(DriverTest, UnansweredReceiveWaitsTenSecondsAndLosesTheDriver) {
 }
 
 TEST_F(DriverTest, UnansweredSendEndsTheApplyAfterTenSecondsWithoutTeardown) {
-    TevSetRequestTimeout(10000);
+    TevSetRequestTimeout(programTimeout);
     OpenSession();
     ASSERT_EQ(0u, sim.AddRule(ZAV_REQ_SEND, TevOpLineDisable, ZAV_ACT_NEVER, 0, 1));
     boxes.Answer(IDOK);
+    const DWORD start = GetTickCount();
     EXPECT_FALSE(adapter.ApplyConfig(1, 5, "", "", "", "", "", ""));
+    const DWORD waited = GetTickCount() - start;
+    EXPECT_GE(waited, 9900u);
+    EXPECT_LT(waited, 14000u);
     ExpectTimeoutBoxes(1);
     ExpectSessionKept();
     EXPECT_EQ(1u, TevOutstandingRequests()) << "the driver still holds the request";

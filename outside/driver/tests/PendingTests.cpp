@@ -56,6 +56,21 @@ TEST_F(PendingTest, AHeldRequestIsAnsweredAfterItsTime) {
     EXPECT_EQ(0x8800u, reply.Opcode());
 }
 
+TEST_F(PendingTest, AHeldFailureFailsAfterItsTimeWithoutBeingCarriedOut) {
+    OpenSession();
+    ASSERT_EQ(0u, client.AddRule(ZAV_REQ_SEND, 0x8F00, ZAV_ACT_HOLD, 300, 1));
+    ASSERT_EQ(0u, client.AddRule(ZAV_REQ_SEND, 0x8F00, ZAV_ACT_FAIL, ZAV_NT_DEVICE_NOT_READY, 1));
+    PendingRequest send;
+    PrepareSend(client, send, LineMessage(0x8F00));
+    const DWORD start = GetTickCount();
+    ASSERT_EQ(static_cast<DWORD>(ERROR_IO_PENDING), client.Start(send));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_NOT_READY), client.Wait(send, 5000));
+    EXPECT_GE(GetTickCount() - start, 250u);
+    EXPECT_EQ(0u, client.Status().heldRequests);
+    EXPECT_EQ(ZAV_LINE_ACTIVE, client.Status().condition) << "the disable was not carried out";
+    EXPECT_EQ(0u, client.Status().queuedReplies);
+}
+
 TEST_F(PendingTest, ANeverAnsweredRequestEndsOnlyByCancelIo) {
     OpenSession();
     ASSERT_EQ(0u, client.AddRule(ZAV_REQ_RECEIVE, 0x8900, ZAV_ACT_NEVER, 0, 1));
