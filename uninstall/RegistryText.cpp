@@ -30,3 +30,13 @@ std::vector<CString> SubkeyNames(HKEY key, DWORD limit) {
     }
     return names;
 }
+
+BOOL DeleteKeyTree(HKEY parent, const char* name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(parent, name, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return FALSE;
+    // The names first: deleting a subkey moves the next one into its place in the enumeration.
+    const DWORD kKeyNameLimit = 256;
+    for (const CString& subkey : SubkeyNames(key, kKeyNameLimit)) DeleteKeyTree(key, subkey);
+    RegCloseKey(key);
+    return RegDeleteKeyA(parent, name) == ERROR_SUCCESS;
+}

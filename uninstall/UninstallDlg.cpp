@@ -101,7 +101,7 @@ bool DescribesTheFamily(HKEY parent, const char* name, const char* valueName) {
 // that every instance is examined whatever was deleted before it.
 void DeleteFamilyInstances(HKEY parent, const char* valueName) {
     for (const CString& name : SubkeyNames(parent, kRegistryTextLimit))
-        if (DescribesTheFamily(parent, name, valueName)) RegDeleteKeyA(parent, name);
+        if (DescribesTheFamily(parent, name, valueName)) DeleteKeyTree(parent, name);
 }
 
 void RunRegistryStage(const RegistryStage& stage) {
@@ -130,7 +130,7 @@ void RunRegistryStage(const RegistryStage& stage) {
                 }
             }
             RegCloseKey(tev);
-            if (found) RegDeleteKeyA(key, "TEV");
+            if (found) DeleteKeyTree(key, "TEV");
             break;
         }
     }

@@ -234,6 +234,54 @@ TEST_F(UninstallProgram, EndsWhenTheToolIsNowhere) {
     EXPECT_TRUE(KeyExists(kTevKey));
 }
 
+TEST_F(UninstallProgram, EndsWhenTheToolCannotBeStarted) {
+    // Present but not a program; the working directory has no tool, so a retry by the bare name
+    // would end with the not-found text instead.
+    support::TempFolder work;
+    ASSERT_TRUE(support::WriteFile(InProgramFolder("Purgel.exe"), "not a program"));
+    UninstallRun run;
+    run.Boxes().Answer(IDOK);
+    ASSERT_TRUE(run.Start(support::BuiltFile("Uninstall.exe"), work.Path().c_str()));
+    run.Press(1002);
+    ExpectFatalBox(run, "Couldn't start the Uninstall!");
+    EXPECT_TRUE(KeyExists(kNetInstance));
+    EXPECT_TRUE(KeyExists(kPciDevice));
+}
+
+// Instances of the family next to each other: each is examined, also the one that moves into the
+// place of an instance just deleted.
+TEST_F(UninstallProgram, DeletesEveryFamilyNetInstanceAlsoWhenTheyFollowEachOther) {
+    const char* family[] = {"System\\CurrentControlSet\\Services\\Class\\Net\\0002",
+                            "System\\CurrentControlSet\\Services\\Class\\Net\\0003"};
+    for (const char* key : family) ASSERT_TRUE(SetText(key, "DriverDesc", "Halvex Corvanta PCI 2 S/T"));
+    // What the wizard keeps below an instance goes with it.
+    for (const char* channel : {"\\TAPI\\Line0\\Channel0", "\\TAPI\\Line0\\Channel1"})
+        ASSERT_TRUE(SetText((std::string(family[0]) + channel).c_str(), "Phone", "5551111"));
+    UninstallRun run;
+    ASSERT_TRUE(run.Start(support::BuiltFile("Uninstall.exe")));
+    RunToTheEnd(run);
+    EXPECT_EQ(run.Text(1000), "Halvex Uninstall Complete!");
+    EXPECT_FALSE(KeyExists(kNetInstance));
+    for (const char* key : family) EXPECT_FALSE(KeyExists(key)) << key;
+    EXPECT_TRUE(KeyExists(kOtherNet));
+    PressOkAndExpectTheEnd(run);
+}
+
+TEST_F(UninstallProgram, DeletesTheTevKeyAtAFamilyInstanceBehindAnotherMakers) {
+    const char kFirst[] = "System\\CurrentControlSet\\Services\\Class\\TEV\\0000";
+    const char kSecond[] = "System\\CurrentControlSet\\Services\\Class\\TEV\\0001";
+    ASSERT_TRUE(SetText(kFirst, "DriverDesc", "Orvalis Duo ISDN"));
+    ASSERT_TRUE(SetText(kSecond, "DriverDesc", "Halvex Corvanta PCI 1 S/T"));
+    UninstallRun run;
+    ASSERT_TRUE(run.Start(support::BuiltFile("Uninstall.exe")));
+    RunToTheEnd(run);
+    EXPECT_EQ(run.Text(1000), "Halvex Uninstall Complete!");
+    EXPECT_FALSE(KeyExists(kTevKey));
+    EXPECT_TRUE(KeyExists(kClassKey));
+    EXPECT_TRUE(KeyExists(kOtherNet));
+    PressOkAndExpectTheEnd(run);
+}
+
 TEST_F(UninstallProgram, EndsWhenNoAdapterIsInstalled) {
     // No driver class key; a driver class key without instances.
     for (bool keepEmptyKey : {false, true}) {
