@@ -6,6 +6,7 @@
 
 #include "MessagePump.h"
 #include "ProgramRun.h"
+#include "StatusRecorder.h"
 #include "TempFolder.h"
 #include "UninstallRun.h"
 
@@ -144,6 +145,71 @@ TEST_F(UninstallProgram, YesRemovesTheSetAndKeepsOtherMakersEntries) {
     EXPECT_EQ(renamed, utility);
     EXPECT_TRUE(FileLines(WininitFile()).empty());
     EXPECT_TRUE(run.Boxes().Seen().empty());
+    PressOkAndExpectTheEnd(run);
+}
+
+// The status line and the progress bar state by state, as the user sees them, for an adapter
+// whose description names neither bus nor INF copy: rows 1 and 2 show "Deleting: " alone, every
+// other row its shown name; one step before the first row, none after "solwen.hx", and the bar
+// full after the 25th of 27 steps.
+TEST_F(UninstallProgram, StatusLineAndProgressRowByRow) {
+    ASSERT_TRUE(SetText("System\\CurrentControlSet\\Services\\Class\\TEV\\0000", "DriverDesc",
+                        "Halvex Corvanta ISDN"));
+    // Each row's shown name and the bar's position after it.
+    const struct { const char* name; int position; } rows[] = {
+        {"", 8},
+        {"", 12},
+        {"tevcvondo.inf", 16},
+        {"mfcvondo.inf", 20},
+        {"netcvondo.inf", 24},
+        {"mdmcvondo.inf", 28},
+        {"tevcvpci.inf", 32},
+        {"mfcvpci.inf", 36},
+        {"netcvpci.inf", 40},
+        {"Lumaro.exe", 44},
+        {"Lumaro.dll", 48},
+        {"Kelvor.exe", 52},
+        {"Uninstall.exe", 56},
+        {"Purgel.exe", 60},
+        {"Corvanta", 64},
+        {"Halvex Corvanta Ondo Series Wizard.lnk", 68},
+        {"Halvex Corvanta PCI Wizard.lnk", 72},
+        {"Halvex BRI Diagnostics.lnk", 76},
+        {"Halvex Uninstall.lnk", 80},
+        {"Start Menu\\Programs\\Corvanta", 84},
+        {"zavuderez.vxd", 88},
+        {"halvexcbri.sys", 92},
+        {"TevInst.dll", 96},
+        {"hxcvpci.dll", 100},
+        {"dazavuroduzo.hlp", 100},
+        {"solwen.exe", 100},
+        {"solwen.hx", 100},
+    };
+    // Before the rows: the bar shown at 0, the two blanks of the prompt's status, the first step.
+    std::vector<Shown> expected = {{"", 0}, {"  ", 0}, {"  ", 4}};
+    for (const auto& row : rows) {
+        const std::string text = std::string("Deleting: ") + row.name;
+        if (expected.back().text != text) expected.push_back({text, expected.back().position});
+        if (expected.back().position != row.position) expected.push_back({text, row.position});
+    }
+    expected.push_back({"Halvex Uninstall Complete!", 100});
+
+    StatusRecorder recorder;
+    UninstallRun run;
+    ASSERT_TRUE(run.Start(support::BuiltFile("Uninstall.exe")));
+    ASSERT_TRUE(recorder.Watch(run.Dialog()));
+    run.Press(1002);
+    ASSERT_TRUE(support::PumpUntil(
+        [&] { return !recorder.Seen().empty() && recorder.Seen().back().text == "Halvex Uninstall Complete!"; },
+        60000));
+    const std::vector<Shown>& seen = recorder.Seen();
+    for (size_t i = 0; i < std::max(seen.size(), expected.size()); ++i) {
+        const Shown none = {"(nothing)", -1};
+        const Shown& got = i < seen.size() ? seen[i] : none;
+        const Shown& want = i < expected.size() ? expected[i] : none;
+        EXPECT_EQ(want.text, got.text) << "state " << i;
+        EXPECT_EQ(want.position, got.position) << "state " << i << ", " << want.text;
+    }
     PressOkAndExpectTheEnd(run);
 }
 
