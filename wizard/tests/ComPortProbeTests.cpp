@@ -31,6 +31,20 @@ bool PortWorks(const char* port) {
     return works;
 }
 
+// Reads away what a modem still sends of an earlier reply, so that the next probe hears only its
+// own: reads until one brings nothing within 300 ms.
+void Drain(const char* port) {
+    HANDLE h = CreateFileA(port, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, h) << port;
+    COMMTIMEOUTS timeouts = {MAXDWORD, 0, 300, 0, 0};
+    SetCommTimeouts(h, &timeouts);
+    char buffer[1024];
+    DWORD got = 0;
+    while (ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+    }
+    CloseHandle(h);
+}
+
 // The settings of the modem on one port, for the life of the object, and what it heard: the
 // settings ask it to log every command to a file beside them.
 class ModemSettings {
@@ -104,6 +118,38 @@ TEST(ComPortProbe, ModemThatNeverSaysOkIsReadFourTimesPerReply) {
     EXPECT_STREQ("Part No. 123", probe.GetFirmwareText());
     EXPECT_GE(GetTickCount() - start, 4 * 1000u) << "each reply ended only after its fourth read";
     EXPECT_EQ("ATQ0V1\nATI3\n", com2.Heard());
+}
+
+// Replies that the reads cut short. A read takes at most 1024 characters, so filler before the
+// identification line decides which read brings it: with 3500 characters the fourth, with 4100
+// the fifth, which is never made; a reply of more than 16384 characters is not read past that
+// either. When COM2 is not recognised the scan goes on and finds the modem on COM1.
+struct ReplyCase {
+    const char* name;
+    const char* com2;
+    const char* port;
+    const char* firmware;
+};
+const ReplyCase kReplies[] = {
+    {"never OK, identification in the fourth read", "ok=0\npad=3500\n", "COM2", "Part No. 70431-0101 Rev C"},
+    {"never OK, identification in the fifth read", "ok=0\npad=4100\n", "COM1", "Part No. 70431-0101 Rev C"},
+    {"identification in the fifth read before OK", "pad=4100\n", "COM1", "Part No. 70431-0101 Rev C"},
+    {"more than 16384 characters", "pad=17000\npartno=Part No. 1\n", "COM1", "Part No. 70431-0101 Rev C"},
+    {"part number at the very end", "ok=0\npartno=Part No. 123\npartnoeol=0\n", "COM2", "Part No. 123"},
+};
+
+TEST(ComPortProbe, RepliesEndAfterTheFourthRead) {
+    for (const auto& c : kReplies) {
+        SCOPED_TRACE(c.name);
+        ModemSettings com2("COM2", c.com2), com1("COM1", "");
+        ASSERT_TRUE(com2.Written() && com1.Written());
+        CBriComPortProbe probe;
+        EXPECT_STREQ(c.port, probe.ScanPorts());
+        EXPECT_STREQ(c.firmware, probe.GetFirmwareText());
+        EXPECT_EQ("ATQ0V1\nATI3\n", com2.Heard());
+        EXPECT_TRUE(PortWorks("COM2") && PortWorks("COM1")) << "a probe left its port open";
+        Drain("COM2");
+    }
 }
 
 // Modems that both ports have, and that are not the card's: the scan finds nothing.
