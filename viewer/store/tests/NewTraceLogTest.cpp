@@ -39,6 +39,8 @@ TraceLogTime LogTime(const SYSTEMTIME& t) {
 
 class NewTraceLog : public testing::Test {
 protected:
+    // A box that a case does not expect fails it at once instead of waiting for a click.
+    support::MessageBoxResponder m_boxes;
     CWinApp m_app{"Lumaro"};
     support::TempFolder m_folder;
     CurrentDirectory m_directory{m_folder.Path()};
@@ -104,15 +106,14 @@ TEST_F(NewTraceLog, ANameThatCannotBeOpenedEndsTheSearchAndTheCreationFails) {
     // A folder of that name opens for writing no more than a read-only file would (which the
     // test cannot make when it runs with a superuser's rights).
     ASSERT_TRUE(CreateDirectoryA(m_folder.File("trc0000.log").c_str(), nullptr));
-    support::MessageBoxResponder boxes;
-    boxes.Answer(IDOK);
+    m_boxes.Answer(IDOK);
     CFile log;
     EXPECT_FALSE(CreateTraceLogFile(log));
     EXPECT_EQ(log.m_hFile, CFile::hFileNull);
-    ASSERT_EQ(boxes.Seen().size(), 1u);
-    EXPECT_EQ(boxes.Seen()[0].text, "Error opening trace log file");
-    EXPECT_EQ(boxes.Seen()[0].caption, "Lumaro");
-    EXPECT_EQ(boxes.Seen()[0].icon, static_cast<UINT>(MB_ICONEXCLAMATION));
+    ASSERT_EQ(m_boxes.Seen().size(), 1u);
+    EXPECT_EQ(m_boxes.Seen()[0].text, "Error opening trace log file");
+    EXPECT_EQ(m_boxes.Seen()[0].caption, "Lumaro");
+    EXPECT_EQ(m_boxes.Seen()[0].icon, static_cast<UINT>(MB_ICONEXCLAMATION));
     EXPECT_FALSE(support::FileExists(m_folder.File("trc0001.log")));
 }
 
