@@ -115,7 +115,8 @@ TEST_F(PcmciaLine, AbsentChannelPropertiesCountAsATerminal) {
         {1, kAbsent, 2, "", "5552222"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Properties " << c.properties0 << ", " << c.properties1);
+        auto shown = [](DWORD properties) { return properties == kAbsent ? std::string("absent") : std::to_string(properties); };
+        SCOPED_TRACE("Properties " + shown(c.properties0) + ", " + shown(c.properties1));
         support::DeleteTree(HKEY_LOCAL_MACHINE, (kNet + "\\Profiles").c_str());
         StoreProfile("Home", c.properties0, c.properties1);
         EXPECT_TRUE(line->Read());
