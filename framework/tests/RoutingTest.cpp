@@ -24,9 +24,9 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CRouteApp, CWinApp)
-    ON_COMMAND(ID_TEST_APP_COMMAND, OnAppButton)
-    ON_COMMAND(ID_TEST_COMMAND, OnAppCommand)
-    ON_BN_CLICKED(IDC_TEST_BUTTON2, OnAppButton)
+ON_COMMAND(ID_TEST_APP_COMMAND, OnAppButton)
+ON_COMMAND(ID_TEST_COMMAND, OnAppCommand)
+ON_BN_CLICKED(IDC_TEST_BUTTON2, OnAppButton)
 END_MESSAGE_MAP()
 
 class CRouteBaseDialog : public CDialog {
@@ -38,9 +38,9 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CRouteBaseDialog, CDialog)
-    ON_BN_CLICKED(IDC_TEST_BUTTON, OnBaseButton)
-    ON_BN_CLICKED(IDC_TEST_BUTTON2, OnBaseButton2)
-    ON_COMMAND(ID_TEST_COMMAND, OnBaseCommand)
+ON_BN_CLICKED(IDC_TEST_BUTTON, OnBaseButton)
+ON_BN_CLICKED(IDC_TEST_BUTTON2, OnBaseButton2)
+ON_COMMAND(ID_TEST_COMMAND, OnBaseCommand)
 END_MESSAGE_MAP()
 
 class CRouteDialog : public CRouteBaseDialog {
@@ -82,12 +82,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CRouteDialog, CRouteBaseDialog)
-    ON_BN_CLICKED(IDC_TEST_BUTTON, OnButton)
-    ON_NOTIFY(TVN_SELCHANGINGA, IDC_TEST_TREE, OnSelChanging)
-    ON_NOTIFY_RANGE(NM_SETFOCUS, IDC_TEST_TREE, IDC_TEST_TREE, OnTreeRange)
-    ON_EN_CHANGE(IDC_TEST_EDIT, OnEditChange)
-    ON_WM_TIMER()
-    ON_WM_ACTIVATE()
+ON_BN_CLICKED(IDC_TEST_BUTTON, OnButton)
+ON_NOTIFY(TVN_SELCHANGINGA, IDC_TEST_TREE, OnSelChanging)
+ON_NOTIFY_RANGE(NM_SETFOCUS, IDC_TEST_TREE, IDC_TEST_TREE, OnTreeRange)
+ON_EN_CHANGE(IDC_TEST_EDIT, OnEditChange)
+ON_WM_TIMER()
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 // A control whose object sees the message loop's messages first.
@@ -117,11 +117,11 @@ struct RouteCase {
     const char* handledBy;  // null: nobody
 };
 static const RouteCase kRouteCases[] = {
-    {IDC_TEST_BUTTON, BN_CLICKED, true, "dialog button"},        // the derived map before the base's
-    {IDC_TEST_BUTTON2, BN_CLICKED, true, "base button 2"},       // then the base's
-    {ID_TEST_COMMAND, CN_COMMAND, false, "base command"},        // a command the dialog handles
-    {ID_TEST_APP_COMMAND, CN_COMMAND, false, "app button"},      // one it does not: the application
-    {IDC_TEST_CHECK, BN_CLICKED, true, nullptr},                 // notifications never reach it
+    {IDC_TEST_BUTTON, BN_CLICKED, true, "dialog button"},    // the derived map before the base's
+    {IDC_TEST_BUTTON2, BN_CLICKED, true, "base button 2"},   // then the base's
+    {ID_TEST_COMMAND, CN_COMMAND, false, "base command"},    // a command the dialog handles
+    {ID_TEST_APP_COMMAND, CN_COMMAND, false, "app button"},  // one it does not: the application
+    {IDC_TEST_CHECK, BN_CLICKED, true, nullptr},             // notifications never reach it
 };
 }  // namespace
 
