@@ -62,11 +62,7 @@ int CWinApp::Run() {
 }
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
-    for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = GetParent(hWnd)) {
-        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-        if (pWnd && pWnd->PreTranslateMessage(pMsg)) return TRUE;
-    }
-    return FALSE;
+    return CWnd::WalkPreTranslateTree(nullptr, pMsg);
 }
 
 BOOL CWinApp::OnIdle(LONG) {
