@@ -6,7 +6,9 @@
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
-ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
+    ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
+    ON_WM_CLOSE()
+    ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
 namespace {
@@ -301,4 +303,19 @@ LRESULT CPropertySheet::OnCommandHelp(WPARAM wParam, LPARAM lParam) {
     CPropertyPage* pPage = GetActivePage();
     if (!pPage || !pPage->m_hWnd) return FALSE;
     return pPage->SendMessage(WM_COMMANDHELP, wParam, lParam);
+}
+
+void CPropertySheet::OnClose() {
+    if (m_bModeless)
+        DestroyWindow();
+    else
+        Default();
+}
+
+void CPropertySheet::OnSysCommand(UINT nID, LPARAM) {
+    if ((nID & 0xFFF0) == SC_CLOSE && m_bModeless) {
+        SendMessage(WM_CLOSE);
+        return;
+    }
+    Default();
 }

@@ -71,6 +71,9 @@ protected:
     virtual BOOL OnInitDialog();
     // WM_COMMANDHELP: the active page's help.
     LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
+    // The close box of a modeless sheet destroys it; a modal one is cancelled as by its Cancel.
+    void OnClose();
+    void OnSysCommand(UINT nID, LPARAM lParam);
 
     CPtrArray m_pages;
     CString m_strCaption;

@@ -47,6 +47,8 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::Run() {
+    // A program that made no main window has nothing to run.
+    if (!m_pMainWnd) PostQuitMessage(0);
     for (;;) {
         MSG peek;
         for (LONG lIdleCount = 0; !PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE);)

@@ -191,9 +191,10 @@ TEST(Controls, ListsGiveTheirItemsTextsOfAnyLength) {
 TEST(Controls, ToolTipShowsTheStringOfItsControl) {
     CControlsDialog dlg;
     ASSERT_TRUE(dlg.Create(IDD_TEST_CONTROLS));
-    dlg.ShowWindow(SW_SHOW);
+    // Above the windows of other tests that share the display, so that the mouse rests on it.
+    dlg.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     CToolTipCtrl tip;
-    ASSERT_TRUE(tip.Create(&dlg));
+    ASSERT_TRUE(tip.Create(&dlg, TTS_ALWAYSTIP));
     CWnd* button = dlg.GetDlgItem(IDC_TEST_BUTTON);
     ASSERT_TRUE(tip.AddTool(button, IDS_TEST_TIP));
     EXPECT_EQ(tip.GetToolCount(), 1);

@@ -94,7 +94,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTestPage, CPropertyPage)
-ON_MESSAGE(WM_RUN_SCRIPT, OnRunScript)
+    ON_MESSAGE(WM_RUN_SCRIPT, OnRunScript)
 END_MESSAGE_MAP()
 
 class CTestSheet : public CPropertySheet {
@@ -385,6 +385,17 @@ TEST(Sheet, OffersLoopMessagesToThePageThenTheSheetThenTheDialog) {
     keys[VK_CONTROL] = 0;
     SetKeyboardState(keys);
     host.DestroyWindow();
+}
+
+TEST(Sheet, ModelessSheetGoesWithItsCloseBox) {
+    CTestSheet sheet;
+    CTestPage one("one", IDD_TEST_PAGE1);
+    sheet.AddPage(&one);
+    ASSERT_TRUE(sheet.Create());
+    EXPECT_TRUE(sheet.GetStyle() & WS_CAPTION);
+    sheet.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    EXPECT_EQ(sheet.m_hWnd, nullptr);
+    EXPECT_EQ(one.m_hWnd, nullptr);
 }
 
 TEST(Sheet, PassesHelpToItsActivePage) {
