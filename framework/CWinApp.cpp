@@ -47,7 +47,7 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::Run() {
-    // A program that made no main window has nothing to run.
+    // A program that made no main window in InitInstance has nothing to run: it ends at once.
     if (!m_pMainWnd) PostQuitMessage(0);
     for (;;) {
         MSG peek;
