@@ -1,5 +1,7 @@
 // The load benchmark of saved trace logs.
-//   bench_trace_load generate PATH [RECORDS]   writes a realistic log (1 000 000 records)
+//   bench_trace_load generate PATH [RECORDS [PCAP]]
+//                                              writes a realistic log (1 000 000 records) and,
+//                                              if asked, its D-channel frames as a packet capture
 //   bench_trace_load load PATH                 times the loader: CTraceStore::LoadFile on Windows;
 //                                              natively the loader's steps over unbuffered reads
 //   bench_trace_load scan PATH                 times checking and decoding alone, the whole log
@@ -145,9 +147,9 @@ int Scan(const char* pszPath) {
     return check == TraceCheck::Ok ? 0 : 1;
 }
 
-int Generate(const char* pszPath, std::uint64_t nRecords) {
+int Generate(const char* pszPath, std::uint64_t nRecords, const char* pszPcapPath) {
     GeneratedLog log;
-    if (!GenerateTraceLog(pszPath, nRecords, log)) {
+    if (!GenerateTraceLog(pszPath, nRecords, log, pszPcapPath)) {
         std::cerr << "cannot write " << pszPath << "\n";
         return 1;
     }
@@ -161,10 +163,10 @@ int Generate(const char* pszPath, std::uint64_t nRecords) {
 int main(int argc, char** argv) {
     const std::string strMode = argc > 1 ? argv[1] : "";
     if (argc > 2 && strMode == "generate") {
-        return Generate(argv[2], argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1000000);
+        return Generate(argv[2], argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1000000, argc > 4 ? argv[4] : "");
     }
     if (argc > 2 && strMode == "load") return Load(argv[2]);
     if (argc > 2 && strMode == "scan") return Scan(argv[2]);
-    std::cerr << "usage: bench_trace_load generate PATH [RECORDS] | load PATH | scan PATH\n";
+    std::cerr << "usage: bench_trace_load generate PATH [RECORDS [PCAP]] | load PATH | scan PATH\n";
     return 2;
 }
