@@ -3,12 +3,13 @@
 //                                              writes a realistic log (1 000 000 records) and,
 //                                              if asked, its D-channel frames as a packet capture
 //   bench_trace_load load PATH                 times the loader: CTraceStore::LoadFile on Windows;
-//                                              natively the loader's steps over unbuffered reads
+//                                              natively the loader's steps over read(2)
 //   bench_trace_load scan PATH                 times checking and decoding alone, the whole log
 //                                              read into memory first
 // Each timing prints one line of key=value figures.
 #include "TraceLogFormat.h"
 #include "TraceLogGenerator.h"
+#include "TraceLogReader.h"
 #include "TraceRecordFactory.h"
 
 #include <chrono>
@@ -78,36 +79,23 @@ void Report(const char* pszMode, std::uint64_t nRecords, double dSeconds, const 
 }
 
 #ifndef _WIN32
-// The loader's steps over unbuffered reads, as CTraceStore::LoadFile does them through CFile:
-// the header, then per record 16 bytes and the rest of its length, checked and built.
+// The loader's steps over read(2), as CTraceStore::LoadFile takes them through CFile: the log read
+// in blocks, each record checked and built.
 bool LoadNative(const char* pszPath, std::vector<std::unique_ptr<CTraceRecord>>& records) {
     const int fd = open(pszPath, O_RDONLY);
     if (fd < 0) return false;
-    auto readSome = [fd](std::uint8_t* p, std::size_t n) {
-        std::size_t nDone = 0;
-        while (nDone < n) {
-            const ssize_t k = read(fd, p + nDone, n - nDone);
-            if (k <= 0) break;
-            nDone += static_cast<std::size_t>(k);
-        }
-        return nDone;
-    };
-    std::vector<std::uint8_t> buffer(kTraceRecordMaxLength);
-    std::uint8_t header[kTraceFileHeaderSize];
-    bool bOk = CheckTraceFileHeader({header, readSome(header, sizeof header)}) == TraceCheck::Ok;
+    TraceLogReader reader([fd](std::uint8_t* p, std::size_t n) -> std::size_t {
+        const ssize_t k = read(fd, p, n);
+        return k > 0 ? static_cast<std::size_t>(k) : 0;
+    });
+    bool bOk = reader.IsReady() && reader.ReadFileHeader() == TraceCheck::Ok;
     while (bOk) {
-        const std::size_t nHeader = readSome(buffer.data(), kTraceRecordHeaderSize);
-        TraceCheck check = CheckTraceRecordHeader({buffer.data(), nHeader});
+        std::span<const std::uint8_t> record;
+        const TraceCheck check = reader.ReadRecord(record);
         if (check == TraceCheck::HeaderCut) break;
         if (check == TraceCheck::Ok) {
-            const std::uint32_t nLength = ReadTraceRecordHeader({buffer.data(), nHeader}).nLength;
-            const std::size_t nBody =
-                readSome(buffer.data() + kTraceRecordHeaderSize, nLength - kTraceRecordHeaderSize);
-            check = CheckTraceRecord({buffer.data(), kTraceRecordHeaderSize + nBody});
-        }
-        if (check == TraceCheck::Ok) {
-            records.push_back(BuildTraceRecord(buffer));
-        } else if (check != TraceCheck::Skipped) {
+            records.push_back(BuildTraceRecord(record));
+        } else {
             bOk = false;
         }
     }
