@@ -7,6 +7,8 @@
 #include "TraceLogFormat.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace {
 
@@ -78,6 +80,61 @@ const CString kBitSet("1");
 const CString kBitClear("0");
 const CString kTypeTag("DCH");
 
+// "%.2d-%.3d-%c" of the SAPI, the TEI and the letter of a command ('C') or a response ('R').
+CString FormatAddress(int nSapi, int nTei, char chLetter) {
+    char sz[32];
+    char* p = PutDecimal(sz, static_cast<unsigned>(nSapi), 2);
+    *p++ = '-';
+    p = PutDecimal(p, static_cast<unsigned>(nTei), 3);
+    *p++ = '-';
+    *p++ = chLetter;
+    return CString(sz, static_cast<int>(p - sz));
+}
+
+// The addresses of the SAPIs that nearly every frame has (call control, packet data, layer 2
+// management), with every TEI, built once and shared; other SAPIs' are written afresh.
+CString AddressText(int nSapi, int nTei, char chLetter) {
+    static constexpr int kSharedSapis[] = {0, 16, 63};
+    constexpr std::size_t kPerSapi = 128 * 2;
+    static const std::array<CString, std::size(kSharedSapis) * kPerSapi> kShared = [] {
+        std::array<CString, std::size(kSharedSapis) * kPerSapi> texts;
+        for (std::size_t s = 0; s < std::size(kSharedSapis); ++s) {
+            for (int t = 0; t < 128; ++t) {
+                texts[s * kPerSapi + static_cast<std::size_t>(t) * 2] = FormatAddress(kSharedSapis[s], t, 'C');
+                texts[s * kPerSapi + static_cast<std::size_t>(t) * 2 + 1] = FormatAddress(kSharedSapis[s], t, 'R');
+            }
+        }
+        return texts;
+    }();
+    for (std::size_t s = 0; s < std::size(kSharedSapis); ++s) {
+        if (kSharedSapis[s] == nSapi && nTei < 128) {
+            return kShared[s * kPerSapi + static_cast<std::size_t>(nTei) * 2 + (chLetter == 'C' ? 0 : 1)];
+        }
+    }
+    return FormatAddress(nSapi, nTei, chLetter);
+}
+
+// "%c%.5ld" of the flag's letter ('D' when set, 'O' when clear) and the value.
+CString FormatCallReference(bool bFlag, std::uint32_t nValue) {
+    char sz[24];
+    sz[0] = bFlag ? 'D' : 'O';
+    const char* pEnd = PutDecimal(sz + 1, nValue, 5);
+    return CString(sz, static_cast<int>(pEnd - sz));
+}
+
+// The call references of one octet, which a basic rate interface uses, are built once and shared.
+CString CallReferenceText(bool bFlag, std::uint32_t nValue) {
+    static const std::array<CString, 256> kOneOctet = [] {
+        std::array<CString, 256> texts;
+        for (std::uint32_t n = 0; n < 128; ++n) {
+            texts[n] = FormatCallReference(false, n);
+            texts[128 + n] = FormatCallReference(true, n);
+        }
+        return texts;
+    }();
+    return nValue < 128 ? kOneOctet[(bFlag ? 128 : 0) + nValue] : FormatCallReference(bFlag, nValue);
+}
+
 CString TableTextOrEmpty(const SharedCodeTexts& texts, int nCode) {
     const CString* pText = texts.Find(nCode);
     return pText != nullptr ? *pText : CString();
@@ -113,14 +170,7 @@ int CDchRecord::Decode(std::span<const std::uint8_t> record, unsigned nFlags) {
         return 1;
     }
     const int nCommandResponse = (frame[0] >> 1) & 0x01;
-    // "%.2d-%.3d-%c" of the SAPI, the TEI and whether the frame is a command or a response.
-    char szAddress[32];
-    char* p = PutDecimal(szAddress, frame[0] >> 2, 2);
-    *p++ = '-';
-    p = PutDecimal(p, frame[1] >> 1, 3);
-    *p++ = '-';
-    *p++ = (nFromNetwork ^ nCommandResponse) == 0 ? 'C' : 'R';
-    m_strAddress = CString(szAddress, static_cast<int>(p - szAddress));
+    m_strAddress = AddressText(frame[0] >> 2, frame[1] >> 1, (nFromNetwork ^ nCommandResponse) == 0 ? 'C' : 'R');
 
     if (frame.size() <= kAddressLength) {
         m_strMessage = kTruncatedFrame;
@@ -222,11 +272,7 @@ int CDchRecord::DecodeQ931Header(std::span<const std::uint8_t> message) {
             nValue = nValue * 256 + message[2 + i];
         }
     }
-    // "%c%.5ld" of the flag's letter and the value.
-    char szCallReference[24];
-    szCallReference[0] = bFlag ? 'D' : 'O';
-    const char* pEnd = PutDecimal(szCallReference + 1, nValue % kCallReferenceModulus, 5);
-    m_strCRV = CString(szCallReference, static_cast<int>(pEnd - szCallReference));
+    m_strCRV = CallReferenceText(bFlag, nValue % kCallReferenceModulus);
 
     const std::size_t nTypeAt = 2 + nRefLength;
     if (message.size() <= nTypeAt) {

@@ -251,13 +251,27 @@ CString ChannelIdentification(Contents c) {
         return CString();
     }
     const std::uint8_t octet3 = c[0];
-    CString str = (octet3 & 0x08) != 0 ? "EXCLUSIVE" : "PREFERRED";
+    // The basic interface's values, which nearly every element has, are built once and shared:
+    // exclusive or preferred, then the D channel or one of the four basic channel choices.
+    static const std::array<CString, 10> kBasicValues = [] {
+        std::array<CString, 10> texts;
+        for (std::size_t n = 0; n < 2; ++n) {
+            const CString strChoice = n == 0 ? "PREFERRED" : "EXCLUSIVE";
+            texts[n * 5] = strChoice + ", D CHANNEL";
+            for (int b = 0; b < 4; ++b) {
+                texts[n * 5 + 1 + static_cast<std::size_t>(b)] = strChoice + CodeText(kBasicChannels, b);
+            }
+        }
+        return texts;
+    }();
+    const std::size_t nChoice = (octet3 & 0x08) != 0 ? 5 : 0;
     if ((octet3 & 0x04) != 0) {
-        return str + ", D CHANNEL";
+        return kBasicValues[nChoice];
     }
     if ((octet3 & 0x20) == 0) {
-        return str + CodeText(kBasicChannels, octet3 & 0x03);
+        return kBasicValues[nChoice + 1 + (octet3 & 0x03)];
     }
+    CString str = (octet3 & 0x08) != 0 ? "EXCLUSIVE" : "PREFERRED";
     // Other interfaces: octet 3.2 follows the interface identifier, if there is one.
     std::size_t i = 1;
     if ((octet3 & 0x40) != 0) {

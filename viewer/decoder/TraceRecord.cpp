@@ -13,7 +13,8 @@ constexpr int kCharPartWidth = 16;  // columns 57-72
 }  // namespace
 
 CTraceRecord::CTraceRecord(std::uint32_t nPayloadLength)
-    : m_nPayloadLength(nPayloadLength), m_payload(nPayloadLength) {}
+    : m_nPayloadLength(nPayloadLength),
+      m_pPayload(nPayloadLength > 0 ? new std::uint8_t[nPayloadLength]() : nullptr) {}
 
 CTraceRecord::~CTraceRecord() = default;
 
@@ -32,7 +33,7 @@ bool CTraceRecord::FormatHex(CString& strOut) {
         CString strHex;
         CString strChars;
         for (; m_nCursor < nRowEnd; ++m_nCursor) {
-            const std::uint8_t byte = m_payload[m_nCursor];
+            const std::uint8_t byte = m_pPayload[m_nCursor];
             CString strByte;
             strByte.Format("%02X ", byte);
             strHex += strByte;
@@ -120,8 +121,8 @@ void CTraceRecord::SetHeader(TraceRecordPrefix header) {
 }
 
 void CTraceRecord::AppendPayload(std::span<const std::uint8_t> source) {
-    const std::size_t nCount = std::min<std::size_t>(source.size(), m_payload.size());
-    std::copy_n(source.begin(), nCount, m_payload.begin());
+    const std::size_t nCount = std::min<std::size_t>(source.size(), m_nPayloadLength);
+    std::copy_n(source.begin(), nCount, m_pPayload.get());
     m_nCursor = nCount;
 }
 
@@ -130,7 +131,7 @@ unsigned CTraceRecord::GetSequence() const {
 }
 
 void CTraceRecord::RenderPayloadText() {
-    if (m_nPayloadLength > 0 && m_payload[m_nPayloadLength - 1] == 0) {
+    if (m_nPayloadLength > 0 && m_pPayload[m_nPayloadLength - 1] == 0) {
         --m_nPayloadLength;
     }
     m_strMessage = RenderTraceText(GetPayload());
