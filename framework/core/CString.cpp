@@ -46,10 +46,7 @@ void CString::AllocText(int nLength, int nAllocLength) {
     m_pchData = pData->Chars();
 }
 
-void CString::Release(char* pchData) noexcept {
-    if (pchData == EmptyChars()) {
-        return;
-    }
+void CString::ReleaseShared(char* pchData) noexcept {
     Data* pData = reinterpret_cast<Data*>(pchData) - 1;
     if (pData->nRefs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         pData->~Data();
@@ -128,31 +125,12 @@ CString::CString(char ch, int nRepeat) : m_pchData(EmptyChars()) {
     }
 }
 
-CString::CString(const CString& str) noexcept : m_pchData(str.m_pchData) {
-    if (m_pchData != EmptyChars()) {
-        GetData()->nRefs.fetch_add(1, std::memory_order_relaxed);
-    }
-}
-
-CString::CString(CString&& str) noexcept : m_pchData(str.m_pchData) { str.m_pchData = EmptyChars(); }
-
 CString& CString::operator=(const CString& str) noexcept {
     if (m_pchData != str.m_pchData) {
         char* pchOld = m_pchData;
         m_pchData = str.m_pchData;
-        if (m_pchData != EmptyChars()) {
-            GetData()->nRefs.fetch_add(1, std::memory_order_relaxed);
-        }
+        AddRef();
         Release(pchOld);
-    }
-    return *this;
-}
-
-CString& CString::operator=(CString&& str) noexcept {
-    if (this != &str) {
-        Release(m_pchData);
-        m_pchData = str.m_pchData;
-        str.m_pchData = EmptyChars();
     }
     return *this;
 }
@@ -161,8 +139,6 @@ CString& CString::operator=(const char* psz) {
     AssignCopy(psz, CountedLength(psz));
     return *this;
 }
-
-CString::~CString() { Release(m_pchData); }
 
 void CString::Empty() {
     Release(m_pchData);

@@ -30,12 +30,19 @@ public:
     CString(const char* psz);              // a null pointer gives the empty string
     CString(const char* pch, int nLength); // nLength characters, NULs included
     explicit CString(char ch, int nRepeat = 1);
-    CString(const CString& str) noexcept;
-    CString(CString&& str) noexcept;
+    CString(const CString& str) noexcept : m_pchData(str.m_pchData) { AddRef(); }
+    CString(CString&& str) noexcept : m_pchData(str.m_pchData) { str.m_pchData = EmptyChars(); }
     CString& operator=(const CString& str) noexcept;
-    CString& operator=(CString&& str) noexcept;
+    CString& operator=(CString&& str) noexcept {
+        if (this != &str) {
+            Release(m_pchData);
+            m_pchData = str.m_pchData;
+            str.m_pchData = EmptyChars();
+        }
+        return *this;
+    }
     CString& operator=(const char* psz);
-    ~CString();
+    ~CString() { Release(m_pchData); }
 
     int GetLength() const { return GetData()->nDataLength; }
     bool IsEmpty() const { return GetData()->nDataLength == 0; }
@@ -112,7 +119,17 @@ private:
     // Makes the text this CString's own, with room for at least nMinAlloc characters.
     void MakeWritable(int nMinAlloc);
     void SetLength(int nLength);
-    static void Release(char* pchData) noexcept;
+    void AddRef() noexcept {
+        if (m_pchData != EmptyChars()) {
+            GetData()->nRefs.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+    static void Release(char* pchData) noexcept {
+        if (pchData != EmptyChars()) {
+            ReleaseShared(pchData);
+        }
+    }
+    static void ReleaseShared(char* pchData) noexcept;  // a text that is not the empty one
 
     char* m_pchData;
 };

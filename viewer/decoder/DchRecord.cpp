@@ -135,6 +135,22 @@ CString CallReferenceText(bool bFlag, std::uint32_t nValue) {
     return nValue < 128 ? kOneOctet[(bFlag ? 128 : 0) + nValue] : FormatCallReference(bFlag, nValue);
 }
 
+// The number of elements from offset o on, one row each, so that the row list is allocated once.
+std::size_t CountElements(std::span<const std::uint8_t> frame, std::size_t o) {
+    std::size_t nCount = 0;
+    while (o < frame.size()) {
+        ++nCount;
+        if ((frame[o] & 0x80) != 0) {
+            ++o;
+        } else if (o + 1 >= frame.size()) {
+            break;
+        } else {
+            o += 2 + std::size_t{frame[o + 1]};
+        }
+    }
+    return nCount;
+}
+
 CString TableTextOrEmpty(const SharedCodeTexts& texts, int nCode) {
     const CString* pText = texts.Find(nCode);
     return pText != nullptr ? *pText : CString();
@@ -312,6 +328,7 @@ int CDchRecord::DecodeIEs(std::span<const std::uint8_t> frame, std::size_t nLaye
     }
     // The national message type octet follows a message type of zero.
     std::size_t o = nTypeAt + (frame[nTypeAt] == 0x00 ? 2 : 1);
+    m_rows.reserve(CountElements(frame, o));
 
     int nLockedCodeset = 0;
     int nCodeset = 0;  // of the next element

@@ -103,11 +103,10 @@ TraceCheck CheckTraceFileHeader(std::span<const std::uint8_t> bytes) {
     return bSigned ? TraceCheck::Ok : TraceCheck::NotALogFile;
 }
 
-TraceCheck CheckTraceRecordHeader(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kTraceRecordHeaderSize) {
-        return TraceCheck::HeaderCut;
-    }
-    const TraceRecordHeader header = ReadTraceRecordHeader(bytes);
+namespace {
+
+// The header's own checks, of the header of a record that holds at least its 16 bytes.
+TraceCheck CheckHeaderFields(const TraceRecordHeader& header) {
     if (header.nType == 0 || header.nType > kTraceMaxRecordType) {
         return TraceCheck::UnknownType;
     }
@@ -117,12 +116,24 @@ TraceCheck CheckTraceRecordHeader(std::span<const std::uint8_t> bytes) {
     return TraceCheck::Ok;
 }
 
+}  // namespace
+
+TraceCheck CheckTraceRecordHeader(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kTraceRecordHeaderSize) {
+        return TraceCheck::HeaderCut;
+    }
+    return CheckHeaderFields(ReadTraceRecordHeader(bytes));
+}
+
 TraceCheck CheckTraceRecord(std::span<const std::uint8_t> record) {
-    const TraceCheck headerCheck = CheckTraceRecordHeader(record);
+    if (record.size() < kTraceRecordHeaderSize) {
+        return TraceCheck::HeaderCut;
+    }
+    const TraceRecordHeader header = ReadTraceRecordHeader(record);
+    const TraceCheck headerCheck = CheckHeaderFields(header);
     if (headerCheck != TraceCheck::Ok) {
         return headerCheck;
     }
-    const TraceRecordHeader header = ReadTraceRecordHeader(record);
     if (record.size() < header.nLength) {
         return TraceCheck::BodyCut;
     }
@@ -137,6 +148,10 @@ std::span<const std::uint8_t> TraceRecordPayload(std::span<const std::uint8_t> r
     if (CheckTraceRecord(record) != TraceCheck::Ok) {
         return {};
     }
+    return CheckedTraceRecordPayload(record);
+}
+
+std::span<const std::uint8_t> CheckedTraceRecordPayload(std::span<const std::uint8_t> record) {
     switch (ReadTraceRecordHeader(record).nType) {
         case kTraceAsciiRecord:
         case kTraceHexRecord:
