@@ -1,5 +1,6 @@
 #include "TraceRecord.h"
 
+#include "NumberText.h"
 #include "TraceText.h"
 
 #include <algorithm>
@@ -7,8 +8,7 @@
 namespace {
 
 constexpr std::size_t kHexRowBytes = 16;
-constexpr int kHexPartWidth = 49;   // columns 8-56
-constexpr int kCharPartWidth = 16;  // columns 57-72
+constexpr int kHexPartWidth = 49;   // columns 8-56; the characters follow in 57-72
 
 }  // namespace
 
@@ -23,25 +23,32 @@ int CTraceRecord::Decode(std::span<const std::uint8_t>, unsigned) {
 }
 
 bool CTraceRecord::FormatHex(CString& strOut) {
+    // Every row is 75 characters, so the dump is written in place into a text of its full size.
+    constexpr std::size_t kRowWidth = 75;
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    const std::size_t nRows = (m_nPayloadLength + kHexRowBytes - 1) / kHexRowBytes;
     CString strDump;
+    char* pRow = strDump.GetBufferSetLength(static_cast<int>(nRows * kRowWidth));
     m_nCursor = 0;
     while (m_nCursor < m_nPayloadLength) {
         const std::size_t nRowStart = m_nCursor;
         const std::size_t nRowEnd = std::min<std::size_t>(nRowStart + kHexRowBytes, m_nPayloadLength);
-        CString strRow;
-        strRow.Format("0x%04X  ", static_cast<unsigned>(nRowStart));
-        CString strHex;
-        CString strChars;
+        std::fill_n(pRow, kRowWidth - 2, ' ');
+        pRow[0] = '0';
+        pRow[1] = 'x';
+        PutHex(pRow + 2, nRowStart, 4);  // "0x%04X" and two blanks; a payload has at most 64 KiB
+        char* pHex = pRow + 8;
+        char* pChars = pHex + kHexPartWidth;
         for (; m_nCursor < nRowEnd; ++m_nCursor) {
             const std::uint8_t byte = m_pPayload[m_nCursor];
-            CString strByte;
-            strByte.Format("%02X ", byte);
-            strHex += strByte;
-            strChars += (byte >= 0x20 && byte <= 0x7E) ? static_cast<char>(byte) : '.';
+            *pHex++ = kHexDigits[byte >> 4];  // "%02X "
+            *pHex++ = kHexDigits[byte & 0x0F];
+            ++pHex;
+            *pChars++ = (byte >= 0x20 && byte <= 0x7E) ? static_cast<char>(byte) : '.';
         }
-        strHex += CString(' ', kHexPartWidth - strHex.GetLength());
-        strChars += CString(' ', kCharPartWidth - strChars.GetLength());
-        strDump += strRow + strHex + strChars + "\r\n";
+        pRow[kRowWidth - 2] = '\r';
+        pRow[kRowWidth - 1] = '\n';
+        pRow += kRowWidth;
     }
     strOut = strDump;
     return true;
