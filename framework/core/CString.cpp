@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cctype>
 #include <cstdarg>
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -31,6 +32,7 @@ int CountedLength(const char* psz) { return psz != nullptr ? static_cast<int>(st
 // ---- the shared text
 
 bool CString::IsShared() const {
+    static_assert(offsetof(EmptyText, chNul) == sizeof(Data), "the empty text's NUL follows its header");
     return m_pchData != EmptyChars() && GetData()->nRefs.load(std::memory_order_acquire) > 1;
 }
 
