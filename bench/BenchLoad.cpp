@@ -1,12 +1,15 @@
 // The load benchmark of saved trace logs.
-//   bench_trace_load generate PATH [RECORDS]   writes a realistic log (1 000 000 records)
+//   bench_trace_load generate PATH [RECORDS [PCAP]]
+//                                              writes a realistic log (1 000 000 records) and,
+//                                              if asked, its D-channel frames as a packet capture
 //   bench_trace_load load PATH                 times the loader: CTraceStore::LoadFile on Windows;
-//                                              natively the loader's steps over unbuffered reads
+//                                              natively the loader's steps over read(2)
 //   bench_trace_load scan PATH                 times checking and decoding alone, the whole log
 //                                              read into memory first
 // Each timing prints one line of key=value figures.
 #include "TraceLogFormat.h"
 #include "TraceLogGenerator.h"
+#include "TraceLogReader.h"
 #include "TraceRecordFactory.h"
 
 #include <chrono>
@@ -76,36 +79,23 @@ void Report(const char* pszMode, std::uint64_t nRecords, double dSeconds, const 
 }
 
 #ifndef _WIN32
-// The loader's steps over unbuffered reads, as CTraceStore::LoadFile does them through CFile:
-// the header, then per record 16 bytes and the rest of its length, checked and built.
+// The loader's steps over read(2), as CTraceStore::LoadFile takes them through CFile: the log read
+// in blocks, each record checked and built.
 bool LoadNative(const char* pszPath, std::vector<std::unique_ptr<CTraceRecord>>& records) {
     const int fd = open(pszPath, O_RDONLY);
     if (fd < 0) return false;
-    auto readSome = [fd](std::uint8_t* p, std::size_t n) {
-        std::size_t nDone = 0;
-        while (nDone < n) {
-            const ssize_t k = read(fd, p + nDone, n - nDone);
-            if (k <= 0) break;
-            nDone += static_cast<std::size_t>(k);
-        }
-        return nDone;
-    };
-    std::vector<std::uint8_t> buffer(kTraceRecordMaxLength);
-    std::uint8_t header[kTraceFileHeaderSize];
-    bool bOk = CheckTraceFileHeader({header, readSome(header, sizeof header)}) == TraceCheck::Ok;
+    TraceLogReader reader([fd](std::uint8_t* p, std::size_t n) -> std::size_t {
+        const ssize_t k = read(fd, p, n);
+        return k > 0 ? static_cast<std::size_t>(k) : 0;
+    });
+    bool bOk = reader.IsReady() && reader.ReadFileHeader() == TraceCheck::Ok;
     while (bOk) {
-        const std::size_t nHeader = readSome(buffer.data(), kTraceRecordHeaderSize);
-        TraceCheck check = CheckTraceRecordHeader({buffer.data(), nHeader});
+        std::span<const std::uint8_t> record;
+        const TraceCheck check = reader.ReadRecord(record);
         if (check == TraceCheck::HeaderCut) break;
         if (check == TraceCheck::Ok) {
-            const std::uint32_t nLength = ReadTraceRecordHeader({buffer.data(), nHeader}).nLength;
-            const std::size_t nBody =
-                readSome(buffer.data() + kTraceRecordHeaderSize, nLength - kTraceRecordHeaderSize);
-            check = CheckTraceRecord({buffer.data(), kTraceRecordHeaderSize + nBody});
-        }
-        if (check == TraceCheck::Ok) {
-            records.push_back(BuildTraceRecord(buffer));
-        } else if (check != TraceCheck::Skipped) {
+            records.push_back(BuildTraceRecord(record));
+        } else {
             bOk = false;
         }
     }
@@ -145,9 +135,9 @@ int Scan(const char* pszPath) {
     return check == TraceCheck::Ok ? 0 : 1;
 }
 
-int Generate(const char* pszPath, std::uint64_t nRecords) {
+int Generate(const char* pszPath, std::uint64_t nRecords, const char* pszPcapPath) {
     GeneratedLog log;
-    if (!GenerateTraceLog(pszPath, nRecords, log)) {
+    if (!GenerateTraceLog(pszPath, nRecords, log, pszPcapPath)) {
         std::cerr << "cannot write " << pszPath << "\n";
         return 1;
     }
@@ -161,10 +151,10 @@ int Generate(const char* pszPath, std::uint64_t nRecords) {
 int main(int argc, char** argv) {
     const std::string strMode = argc > 1 ? argv[1] : "";
     if (argc > 2 && strMode == "generate") {
-        return Generate(argv[2], argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1000000);
+        return Generate(argv[2], argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1000000, argc > 4 ? argv[4] : "");
     }
     if (argc > 2 && strMode == "load") return Load(argv[2]);
     if (argc > 2 && strMode == "scan") return Scan(argv[2]);
-    std::cerr << "usage: bench_trace_load generate PATH [RECORDS] | load PATH | scan PATH\n";
+    std::cerr << "usage: bench_trace_load generate PATH [RECORDS [PCAP]] | load PATH | scan PATH\n";
     return 2;
 }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -62,16 +63,79 @@ void PutLe32(Bytes& bytes, std::size_t nOffset, std::uint32_t nValue) {
     for (std::size_t i = 0; i < 4; ++i) bytes[nOffset + i] = static_cast<std::uint8_t>(nValue >> (8 * i));
 }
 
+void PutBe16(Bytes& bytes, std::uint16_t nValue) {
+    bytes.push_back(static_cast<std::uint8_t>(nValue >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(nValue));
+}
+
+void AppendLe32(Bytes& bytes, std::uint32_t nValue) {
+    bytes.resize(bytes.size() + 4);
+    PutLe32(bytes, bytes.size() - 4, nValue);
+}
+
+// The D-channel frames of the log as a packet capture of link type LINUX_LAPD (177): each frame
+// behind a 16-byte cooked header whose packet type gives the direction (4, sent by this host, for
+// the adapter's frames; 0, to this host, for the network's), time-stamped with its record's clock.
+class PcapWriter {
+public:
+    explicit PcapWriter(std::FILE* pFile) : m_pFile(pFile) {
+        Bytes header;
+        AppendLe32(header, 0xA1B2C3D4);  // microsecond time stamps, our byte order
+        header.insert(header.end(), {2, 0, 4, 0});  // version 2.4
+        AppendLe32(header, 0);  // time zone
+        AppendLe32(header, 0);  // accuracy
+        AppendLe32(header, 65535);  // snapshot length
+        AppendLe32(header, kLinkTypeLinuxLapd);
+        m_bOk = Write(header);
+    }
+
+    bool Frame(bool bFromNetwork, std::uint64_t nHundredths, const Bytes& frame) {
+        Bytes packet;
+        const auto nLength = static_cast<std::uint32_t>(kCookedHeaderSize + frame.size());
+        AppendLe32(packet, static_cast<std::uint32_t>(kCaptureDay + nHundredths / 100));
+        AppendLe32(packet, static_cast<std::uint32_t>(nHundredths % 100 * 10000));
+        AppendLe32(packet, nLength);
+        AppendLe32(packet, nLength);
+        PutBe16(packet, bFromNetwork ? kPacketToHost : kPacketSentByHost);
+        PutBe16(packet, kHardwareLapd);
+        PutBe16(packet, 1);                                   // address length
+        packet.insert(packet.end(), 8, 0);                    // address
+        PutBe16(packet, kProtocolLapd);
+        packet.insert(packet.end(), frame.begin(), frame.end());
+        m_bOk = Write(packet) && m_bOk;
+        return m_bOk;
+    }
+
+    bool Ok() const { return m_bOk; }
+
+private:
+    static constexpr std::uint32_t kLinkTypeLinuxLapd = 177;
+    static constexpr std::size_t kCookedHeaderSize = 16;
+    static constexpr std::uint16_t kPacketToHost = 0;
+    static constexpr std::uint16_t kPacketSentByHost = 4;
+    static constexpr std::uint16_t kHardwareLapd = 8445;  // ARPHRD_LAPD
+    static constexpr std::uint16_t kProtocolLapd = 0x0030;  // ETH_P_LAPD
+    static constexpr std::uint64_t kCaptureDay = 913939200;  // 1998-12-18 00:00 UTC
+
+    bool Write(const Bytes& bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), m_pFile) == bytes.size(); }
+
+    std::FILE* m_pFile;
+    bool m_bOk = true;
+};
+
 class RecordWriter {
 public:
-    explicit RecordWriter(std::FILE* pFile) : m_pFile(pFile) {}
+    RecordWriter(std::FILE* pFile, PcapWriter* pPcap) : m_pFile(pFile), m_pPcap(pPcap) {}
 
     bool DChannel(std::uint8_t direction, const Bytes& frame) {
         Bytes record(28 + frame.size());
         record[17] = direction;
         PutLe32(record, 20, static_cast<std::uint32_t>(frame.size()));
         std::copy(frame.begin(), frame.end(), record.begin() + 24);
-        return Put(kTraceDChannelRecord, record);
+        const bool bOk = Put(kTraceDChannelRecord, record);
+        // The direction bits differ for a frame from the network.
+        const bool bFromNetwork = ((direction ^ (direction >> 2)) & 0x01) != 0;
+        return bOk && (!m_pPcap || m_pPcap->Frame(bFromNetwork, m_nHundredths, frame));
     }
 
     bool Layer1(std::uint8_t event, std::uint8_t state) {
@@ -113,6 +177,7 @@ private:
     }
 
     std::FILE* m_pFile;
+    PcapWriter* m_pPcap;
     std::uint32_t m_nSequence = 0;
     std::uint64_t m_nHundredths = 8 * 360000;
     std::uint64_t m_nBytes = 0;
@@ -120,14 +185,24 @@ private:
 
 }  // namespace
 
-bool GenerateTraceLog(const std::string& strPath, std::uint64_t nRecords, GeneratedLog& log) {
+bool GenerateTraceLog(const std::string& strPath, std::uint64_t nRecords, GeneratedLog& log,
+                      const std::string& strPcapPath) {
     std::FILE* pFile = std::fopen(strPath.c_str(), "wb");
     if (!pFile) return false;
+    std::FILE* pPcapFile = nullptr;
+    if (!strPcapPath.empty()) {
+        pPcapFile = std::fopen(strPcapPath.c_str(), "wb");
+        if (!pPcapFile) {
+            std::fclose(pFile);
+            return false;
+        }
+    }
+    std::unique_ptr<PcapWriter> pPcap(pPcapFile ? new PcapWriter(pPcapFile) : nullptr);
     const auto header = BuildTraceFileHeader(TraceLogTime{18, 12, 1998, 8, 0, 0});
     bool bOk = std::fwrite(header.data(), 1, header.size(), pFile) == header.size();
     std::vector<Bytes> frames;
     for (const Frame& f : kCallFrames) frames.push_back(Hex(f.pszHex));
-    RecordWriter writer(pFile);
+    RecordWriter writer(pFile, pPcap.get());
     log = GeneratedLog{};
     // Each call: the line activates, the link comes up and two calls run, a note says how it went.
     for (std::uint64_t nCall = 0; bOk && log.nRecords < nRecords; ++nCall) {
@@ -147,5 +222,6 @@ bool GenerateTraceLog(const std::string& strPath, std::uint64_t nRecords, Genera
     }
     log.nBytes = header.size() + writer.WrittenBytes();
     bOk = std::fclose(pFile) == 0 && bOk;
+    if (pPcapFile) bOk = std::fclose(pPcapFile) == 0 && pPcap->Ok() && bOk;
     return bOk;
 }

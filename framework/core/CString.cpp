@@ -4,7 +4,15 @@
 #include <cassert>
 #include <cctype>
 #include <cstdarg>
+#include <cstddef>
 #include <cstring>
+#include <new>
+#include <string_view>
+
+static_assert(sizeof(CString) == sizeof(char*), "a CString is one pointer");
+
+// Constant-initialised, so that CStrings built during static initialisation may use it.
+constinit CString::EmptyText CString::s_empty{{{0}, 0, 0}, '\0'};
 
 namespace {
 
@@ -17,66 +25,163 @@ void ClampRange(int nLength, int& nFirst, int& nCount) {
     nCount = std::clamp(nCount, 0, nLength - nFirst);
 }
 
+int CountedLength(const char* psz) { return psz != nullptr ? static_cast<int>(std::strlen(psz)) : 0; }
+
 } // namespace
 
-CString::CString(const char* psz) {
-    if (psz != nullptr) {
-        m_str = psz;
+// ---- the shared text
+
+bool CString::IsShared() const {
+    static_assert(offsetof(EmptyText, chNul) == sizeof(Data), "the empty text's NUL follows its header");
+    return m_pchData != EmptyChars() && GetData()->nRefs.load(std::memory_order_acquire) > 1;
+}
+
+void CString::AllocText(int nLength, int nAllocLength) {
+    if (nAllocLength == 0) {
+        m_pchData = EmptyChars();
+        return;
+    }
+    // Like std::string, an allocation that fails ends the program (operator new does not return).
+    void* pBlock = ::operator new(sizeof(Data) + static_cast<size_t>(nAllocLength) + 1);
+    Data* pData = new (pBlock) Data{{1}, nLength, nAllocLength};
+    pData->Chars()[nLength] = '\0';
+    m_pchData = pData->Chars();
+}
+
+void CString::ReleaseShared(char* pchData) noexcept {
+    Data* pData = reinterpret_cast<Data*>(pchData) - 1;
+    if (pData->nRefs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        pData->~Data();
+        ::operator delete(pData);
     }
 }
 
-CString::CString(const char* pch, int nLength) {
+// pch may point into this CString's own text: the new text is filled before the old is released.
+void CString::AssignCopy(const char* pch, int nLength) {
+    char* pchOld = m_pchData;
+    AllocText(nLength, nLength);
+    if (nLength > 0) {
+        std::memcpy(m_pchData, pch, static_cast<size_t>(nLength));
+    }
+    Release(pchOld);
+}
+
+// Always leaves a block of this CString's own, never the shared empty text, since its caller is
+// about to write into it.
+void CString::MakeWritable(int nMinAlloc) {
+    if (m_pchData != EmptyChars() && !IsShared() && GetData()->nAllocLength >= nMinAlloc) {
+        return;
+    }
+    char* pchOld = m_pchData;
+    const int nLength = GetLength();
+    AllocText(nLength, std::max({nMinAlloc, nLength, 1}));
+    std::memcpy(m_pchData, pchOld, static_cast<size_t>(nLength) + 1);
+    Release(pchOld);
+}
+
+void CString::SetLength(int nLength) {
+    if (m_pchData == EmptyChars()) {
+        return;  // the shared empty text stays as it is; its length is 0 already
+    }
+    GetData()->nDataLength = nLength;
+    m_pchData[nLength] = '\0';
+}
+
+// pch may point into this CString's own text: an unshared text with room enough is appended in
+// place, where the new characters land behind every character that is read.
+void CString::ConcatInPlace(const char* pch, int nLength) {
+    if (nLength <= 0) {
+        return;
+    }
+    const int nOldLength = GetLength();
+    const int nNewLength = nOldLength + nLength;
+    Data* pData = GetData();
+    if (!IsShared() && m_pchData != EmptyChars() && pData->nAllocLength >= nNewLength) {
+        std::memcpy(m_pchData + nOldLength, pch, static_cast<size_t>(nLength));
+        SetLength(nNewLength);
+        return;
+    }
+    // Room for appends to come: the text grows by half again each time it has to move.
+    char* pchOld = m_pchData;
+    const int nAlloc = nOldLength == 0 ? nNewLength : std::max(nNewLength, nOldLength + nOldLength / 2);
+    AllocText(nNewLength, nAlloc);
+    std::memcpy(m_pchData, pchOld, static_cast<size_t>(nOldLength));
+    std::memcpy(m_pchData + nOldLength, pch, static_cast<size_t>(nLength));
+    Release(pchOld);
+}
+
+// ---- construction and assignment
+
+CString::CString(const char* psz) : m_pchData(EmptyChars()) { AssignCopy(psz, CountedLength(psz)); }
+
+CString::CString(const char* pch, int nLength) : m_pchData(EmptyChars()) {
     if (pch != nullptr && nLength > 0) {
-        m_str.assign(pch, static_cast<size_t>(nLength));
+        AssignCopy(pch, nLength);
     }
 }
 
-CString::CString(char ch, int nRepeat) {
+CString::CString(char ch, int nRepeat) : m_pchData(EmptyChars()) {
     if (nRepeat > 0) {
-        m_str.assign(static_cast<size_t>(nRepeat), ch);
+        AllocText(nRepeat, nRepeat);
+        std::memset(m_pchData, ch, static_cast<size_t>(nRepeat));
     }
 }
 
-CString& CString::operator=(const char* psz) {
-    if (psz == nullptr) {
-        m_str.clear();
-    } else {
-        m_str = psz; // std::string copes with psz pointing into m_str itself
+CString& CString::operator=(const CString& str) noexcept {
+    if (m_pchData != str.m_pchData) {
+        char* pchOld = m_pchData;
+        m_pchData = str.m_pchData;
+        AddRef();
+        Release(pchOld);
     }
     return *this;
 }
 
+CString& CString::operator=(const char* psz) {
+    AssignCopy(psz, CountedLength(psz));
+    return *this;
+}
+
+void CString::Empty() {
+    Release(m_pchData);
+    m_pchData = EmptyChars();
+}
+
+// ---- characters
+
 char CString::GetAt(int nIndex) const {
     assert(nIndex >= 0 && nIndex < GetLength());
-    return m_str[static_cast<size_t>(nIndex)];
+    return m_pchData[nIndex];
 }
 
 void CString::SetAt(int nIndex, char ch) {
     assert(nIndex >= 0 && nIndex < GetLength());
-    m_str[static_cast<size_t>(nIndex)] = ch;
+    MakeWritable(GetLength());
+    m_pchData[nIndex] = ch;
 }
 
 CString& CString::operator+=(const CString& str) {
-    m_str += str.m_str;
+    if (IsEmpty()) {
+        return *this = str;  // shares the text
+    }
+    ConcatInPlace(str.m_pchData, str.GetLength());
     return *this;
 }
 
 CString& CString::operator+=(const char* psz) {
-    if (psz != nullptr) {
-        m_str += psz;
-    }
+    ConcatInPlace(psz, CountedLength(psz));
     return *this;
 }
 
 CString& CString::operator+=(char ch) {
-    m_str += ch;
+    ConcatInPlace(&ch, 1);
     return *this;
 }
 
-int CString::Compare(const char* psz) const { return std::strcmp(m_str.c_str(), psz ? psz : ""); }
+int CString::Compare(const char* psz) const { return std::strcmp(m_pchData, psz ? psz : ""); }
 
 int CString::CompareNoCase(const char* psz) const {
-    const unsigned char* a = reinterpret_cast<const unsigned char*>(m_str.c_str());
+    const unsigned char* a = reinterpret_cast<const unsigned char*>(m_pchData);
     const unsigned char* b = reinterpret_cast<const unsigned char*>(psz ? psz : "");
     for (;; ++a, ++b) {
         const int ca = std::tolower(*a);
@@ -87,11 +192,16 @@ int CString::CompareNoCase(const char* psz) const {
     }
 }
 
+// ---- extraction and search
+
 CString CString::Mid(int nFirst) const { return Mid(nFirst, GetLength()); }
 
 CString CString::Mid(int nFirst, int nCount) const {
     ClampRange(GetLength(), nFirst, nCount);
-    return CString(m_str.data() + nFirst, nCount);
+    if (nFirst == 0 && nCount == GetLength()) {
+        return *this;  // the whole text, shared
+    }
+    return CString(m_pchData + nFirst, nCount);
 }
 
 CString CString::Left(int nCount) const { return Mid(0, nCount); }
@@ -105,45 +215,74 @@ int CString::Find(char ch, int nStart) const {
     if (nStart < 0 || nStart > GetLength()) {
         return -1;
     }
-    const size_t pos = m_str.find(ch, static_cast<size_t>(nStart));
-    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+    const size_t pos = std::string_view(m_pchData, static_cast<size_t>(GetLength())).find(ch, static_cast<size_t>(nStart));
+    return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
 }
 
 int CString::Find(const char* pszSub, int nStart) const {
     if (pszSub == nullptr || nStart < 0 || nStart > GetLength()) {
         return -1;
     }
-    const size_t pos = m_str.find(pszSub, static_cast<size_t>(nStart));
-    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+    const size_t pos =
+        std::string_view(m_pchData, static_cast<size_t>(GetLength())).find(pszSub, static_cast<size_t>(nStart));
+    return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
 }
 
 int CString::ReverseFind(char ch) const {
-    const size_t pos = m_str.rfind(ch);
-    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+    const size_t pos = std::string_view(m_pchData, static_cast<size_t>(GetLength())).rfind(ch);
+    return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
 }
 
+// ---- changes in place
+
 void CString::MakeUpper() {
-    for (char& ch : m_str) {
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (IsEmpty()) {
+        return;
+    }
+    MakeWritable(GetLength());
+    for (int i = 0; i < GetLength(); ++i) {
+        m_pchData[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(m_pchData[i])));
     }
 }
 
 void CString::MakeLower() {
-    for (char& ch : m_str) {
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (IsEmpty()) {
+        return;
+    }
+    MakeWritable(GetLength());
+    for (int i = 0; i < GetLength(); ++i) {
+        m_pchData[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(m_pchData[i])));
     }
 }
 
 void CString::TrimLeft() {
-    m_str.erase(m_str.begin(), std::find_if_not(m_str.begin(), m_str.end(), IsWhiteSpace));
+    const char* pEnd = m_pchData + GetLength();
+    const int nLead = static_cast<int>(std::find_if_not(static_cast<const char*>(m_pchData), pEnd, IsWhiteSpace) - m_pchData);
+    if (nLead == 0) {
+        return;
+    }
+    MakeWritable(GetLength());
+    const int nLength = GetLength() - nLead;
+    std::memmove(m_pchData, m_pchData + nLead, static_cast<size_t>(nLength));
+    SetLength(nLength);
 }
 
 void CString::TrimRight() {
-    m_str.erase(std::find_if_not(m_str.rbegin(), m_str.rend(), IsWhiteSpace).base(), m_str.end());
+    int nLength = GetLength();
+    while (nLength > 0 && IsWhiteSpace(m_pchData[nLength - 1])) {
+        --nLength;
+    }
+    if (nLength == GetLength()) {
+        return;
+    }
+    MakeWritable(GetLength());
+    SetLength(nLength);
 }
 
 void CString::Format(const char* pszFormat, ...) {
-    std::string result;
+    // Formatted into a new text and assigned after, so that the arguments may point into this one.
+    char* pchOld = m_pchData;
+    m_pchData = EmptyChars();
     if (pszFormat != nullptr) {
         va_list args;
         va_start(args, pszFormat);
@@ -152,33 +291,46 @@ void CString::Format(const char* pszFormat, ...) {
         const int nLength = std::vsnprintf(nullptr, 0, pszFormat, measure);
         va_end(measure);
         if (nLength > 0) {
-            // Formatted aside and assigned after, so that the arguments may point into m_str.
-            result.resize(static_cast<size_t>(nLength));
-            std::vsnprintf(result.data(), result.size() + 1, pszFormat, args);
+            AllocText(nLength, nLength);
+            std::vsnprintf(m_pchData, static_cast<size_t>(nLength) + 1, pszFormat, args);
         }
         va_end(args);
     }
-    m_str = std::move(result);
+    Release(pchOld);
 }
 
 char* CString::GetBuffer(int nMinBufLength) {
-    if (nMinBufLength > GetLength()) {
-        m_str.resize(static_cast<size_t>(nMinBufLength), '\0');
+    const int nLength = GetLength();
+    if (nMinBufLength > nLength) {
+        MakeWritable(nMinBufLength);
+        std::memset(m_pchData + nLength, '\0', static_cast<size_t>(nMinBufLength - nLength));
+        SetLength(nMinBufLength);
+    } else {
+        MakeWritable(nLength);
     }
-    return m_str.data();
+    return m_pchData;
 }
 
 void CString::ReleaseBuffer(int nNewLength) {
+    const int nLength = GetLength();
     if (nNewLength < 0) {
-        nNewLength = static_cast<int>(std::find(m_str.begin(), m_str.end(), '\0') - m_str.begin());
+        nNewLength = static_cast<int>(std::find(m_pchData, m_pchData + nLength, '\0') - m_pchData);
     }
-    m_str.resize(static_cast<size_t>(std::min(nNewLength, GetLength())));
+    SetLength(std::min(nNewLength, nLength));
 }
 
 char* CString::GetBufferSetLength(int nNewLength) {
-    m_str.resize(static_cast<size_t>(std::max(nNewLength, 0)), '\0');
-    return m_str.data();
+    nNewLength = std::max(nNewLength, 0);
+    const int nLength = GetLength();
+    MakeWritable(nNewLength);
+    if (nNewLength > nLength) {
+        std::memset(m_pchData + nLength, '\0', static_cast<size_t>(nNewLength - nLength));
+    }
+    SetLength(nNewLength);
+    return m_pchData;
 }
+
+// ---- concatenation
 
 CString operator+(const CString& a, const CString& b) {
     CString result(a);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -16,28 +17,43 @@
 // The text is always NUL-terminated, so operator const char* can be handed to any C or Win32
 // function. GetBuffer/ReleaseBuffer give such functions a writable buffer to fill in place,
 // which is how helpers outside this class (resource strings, window texts) fill a CString.
+//
+// A CString is one pointer to its characters, behind which a counted header keeps the length, the
+// room and the number of CStrings that share the text. Copies share it; the first change to a
+// shared text gives the changed CString a copy of its own (copy on write), so a change to one copy
+// never shows in another. The count is atomic, so copies of one text may live and die on
+// different threads (each CString object itself is used by one thread at a time). Every empty
+// CString shares one static empty text and allocates nothing.
 class CString {
 public:
-    CString() = default;
+    CString() noexcept : m_pchData(EmptyChars()) {}
     CString(const char* psz);              // a null pointer gives the empty string
     CString(const char* pch, int nLength); // nLength characters, NULs included
     explicit CString(char ch, int nRepeat = 1);
-    CString(const CString&) = default;
-    CString(CString&&) noexcept = default;
-    CString& operator=(const CString&) = default;
-    CString& operator=(CString&&) noexcept = default;
+    CString(const CString& str) noexcept : m_pchData(str.m_pchData) { AddRef(); }
+    CString(CString&& str) noexcept : m_pchData(str.m_pchData) { str.m_pchData = EmptyChars(); }
+    CString& operator=(const CString& str) noexcept;
+    CString& operator=(CString&& str) noexcept {
+        if (this != &str) {
+            Release(m_pchData);
+            m_pchData = str.m_pchData;
+            str.m_pchData = EmptyChars();
+        }
+        return *this;
+    }
     CString& operator=(const char* psz);
+    ~CString() { Release(m_pchData); }
 
-    int GetLength() const { return static_cast<int>(m_str.size()); }
-    bool IsEmpty() const { return m_str.empty(); }
-    void Empty() { m_str.clear(); }
+    int GetLength() const { return GetData()->nDataLength; }
+    bool IsEmpty() const { return GetData()->nDataLength == 0; }
+    void Empty();
 
     // nIndex must lie in [0, GetLength()).
     char GetAt(int nIndex) const;
     char operator[](int nIndex) const { return GetAt(nIndex); }
     void SetAt(int nIndex, char ch);
 
-    operator const char*() const { return m_str.c_str(); }
+    operator const char*() const { return m_pchData; }
 
     CString& operator+=(const CString& str);
     CString& operator+=(const char* psz);
@@ -78,7 +94,44 @@ public:
     char* GetBufferSetLength(int nNewLength);
 
 private:
-    std::string m_str;
+    // The header in front of the characters; nAllocLength characters and a NUL follow it.
+    struct Data {
+        std::atomic<int> nRefs;
+        int nDataLength;
+        int nAllocLength;
+        char* Chars() { return reinterpret_cast<char*>(this + 1); }
+    };
+    // The empty text that every empty CString shares; never counted, never freed.
+    struct EmptyText {
+        Data header;
+        char chNul;
+    };
+    static EmptyText s_empty;
+
+    static char* EmptyChars() noexcept { return &s_empty.chNul; }
+    Data* GetData() const { return reinterpret_cast<Data*>(m_pchData) - 1; }
+    bool IsShared() const;
+    // Points at a new text of nLength characters (and room for nAllocLength), unshared and
+    // uninitialised but for its NUL; the old text is not released.
+    void AllocText(int nLength, int nAllocLength);
+    void AssignCopy(const char* pch, int nLength);
+    void ConcatInPlace(const char* pch, int nLength);
+    // Makes the text this CString's own, with room for at least nMinAlloc characters.
+    void MakeWritable(int nMinAlloc);
+    void SetLength(int nLength);
+    void AddRef() noexcept {
+        if (m_pchData != EmptyChars()) {
+            GetData()->nRefs.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+    static void Release(char* pchData) noexcept {
+        if (pchData != EmptyChars()) {
+            ReleaseShared(pchData);
+        }
+    }
+    static void ReleaseShared(char* pchData) noexcept;  // a text that is not the empty one
+
+    char* m_pchData;
 };
 
 CString operator+(const CString& a, const CString& b);

@@ -5,6 +5,12 @@ int CAscRecord::Decode(std::span<const std::uint8_t>, unsigned) {
     return 0;
 }
 
+namespace {
+
+const CString kTypeTag("ASC");  // shared by every record of the type
+
+}  // namespace
+
 CString CAscRecord::GetTypeTag() const {
-    return "ASC";
+    return kTypeTag;
 }

@@ -1,10 +1,14 @@
 #include "DchRecord.h"
 
 #include "CodeText.h"
+#include "NumberText.h"
 #include "Q931Elements.h"
+#include "SharedCodeTexts.h"
 #include "TraceLogFormat.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace {
 
@@ -64,6 +68,94 @@ const CodeTextEntry kMessageTypes[] = {
     {0x7D, "STATUS"},
 };
 
+const SharedCodeTexts kSupervisoryTypeTexts(kSupervisoryTypes);
+const SharedCodeTexts kUnnumberedTypeTexts(kUnnumberedTypes);
+const SharedCodeTexts kMessageTypeTexts(kMessageTypes);
+
+// The texts that many records show, shared by all of them.
+const CString kFromNetwork("NT");
+const CString kFromUser("TE");
+const CString kIFrame("I");
+const CString kBitSet("1");
+const CString kBitClear("0");
+const CString kTypeTag("DCH");
+
+// "%.2d-%.3d-%c" of the SAPI, the TEI and the letter of a command ('C') or a response ('R').
+CString FormatAddress(int nSapi, int nTei, char chLetter) {
+    char sz[32];
+    char* p = PutDecimal(sz, static_cast<unsigned>(nSapi), 2);
+    *p++ = '-';
+    p = PutDecimal(p, static_cast<unsigned>(nTei), 3);
+    *p++ = '-';
+    *p++ = chLetter;
+    return CString(sz, static_cast<int>(p - sz));
+}
+
+// The addresses of the SAPIs that nearly every frame has (call control, packet data, layer 2
+// management), with every TEI, built once and shared; other SAPIs' are written afresh.
+CString AddressText(int nSapi, int nTei, char chLetter) {
+    static constexpr int kSharedSapis[] = {0, 16, 63};
+    constexpr std::size_t kPerSapi = 128 * 2;
+    static const std::array<CString, std::size(kSharedSapis) * kPerSapi> kShared = [] {
+        std::array<CString, std::size(kSharedSapis) * kPerSapi> texts;
+        for (std::size_t s = 0; s < std::size(kSharedSapis); ++s) {
+            for (int t = 0; t < 128; ++t) {
+                texts[s * kPerSapi + static_cast<std::size_t>(t) * 2] = FormatAddress(kSharedSapis[s], t, 'C');
+                texts[s * kPerSapi + static_cast<std::size_t>(t) * 2 + 1] = FormatAddress(kSharedSapis[s], t, 'R');
+            }
+        }
+        return texts;
+    }();
+    for (std::size_t s = 0; s < std::size(kSharedSapis); ++s) {
+        if (kSharedSapis[s] == nSapi && nTei < 128) {
+            return kShared[s * kPerSapi + static_cast<std::size_t>(nTei) * 2 + (chLetter == 'C' ? 0 : 1)];
+        }
+    }
+    return FormatAddress(nSapi, nTei, chLetter);
+}
+
+// "%c%.5ld" of the flag's letter ('D' when set, 'O' when clear) and the value.
+CString FormatCallReference(bool bFlag, std::uint32_t nValue) {
+    char sz[24];
+    sz[0] = bFlag ? 'D' : 'O';
+    const char* pEnd = PutDecimal(sz + 1, nValue, 5);
+    return CString(sz, static_cast<int>(pEnd - sz));
+}
+
+// The call references of one octet, which a basic rate interface uses, are built once and shared.
+CString CallReferenceText(bool bFlag, std::uint32_t nValue) {
+    static const std::array<CString, 256> kOneOctet = [] {
+        std::array<CString, 256> texts;
+        for (std::uint32_t n = 0; n < 128; ++n) {
+            texts[n] = FormatCallReference(false, n);
+            texts[128 + n] = FormatCallReference(true, n);
+        }
+        return texts;
+    }();
+    return nValue < 128 ? kOneOctet[(bFlag ? 128 : 0) + nValue] : FormatCallReference(bFlag, nValue);
+}
+
+// The number of elements from offset o on, one row each, so that the row list is allocated once.
+std::size_t CountElements(std::span<const std::uint8_t> frame, std::size_t o) {
+    std::size_t nCount = 0;
+    while (o < frame.size()) {
+        ++nCount;
+        if ((frame[o] & 0x80) != 0) {
+            ++o;
+        } else if (o + 1 >= frame.size()) {
+            break;
+        } else {
+            o += 2 + std::size_t{frame[o + 1]};
+        }
+    }
+    return nCount;
+}
+
+CString TableTextOrEmpty(const SharedCodeTexts& texts, int nCode) {
+    const CString* pText = texts.Find(nCode);
+    return pText != nullptr ? *pText : CString();
+}
+
 bool IsIFrame(std::uint8_t control) {
     return (control & 0x01) == 0;
 }
@@ -72,24 +164,6 @@ bool IsSFrame(std::uint8_t control) {
 }
 bool IsUiFrame(std::uint8_t control) {
     return (control & 0xEF) == 0x03;
-}
-
-CString Number3(int nValue) {
-    CString str;
-    str.Format("%.3d", nValue);
-    return str;
-}
-
-CString Hex2(int nValue) {
-    CString str;
-    str.Format("%02X", nValue);
-    return str;
-}
-
-CString Name15(const char* pszName) {
-    CString str;
-    str.Format("%-15s", pszName);
-    return str;
 }
 
 }  // namespace
@@ -105,15 +179,14 @@ int CDchRecord::Decode(std::span<const std::uint8_t> record, unsigned nFlags) {
     // The frame came from the network when the two direction bits differ.
     const std::uint8_t direction = record[kTraceDirectionOffset];
     const int nFromNetwork = (direction ^ (direction >> 2)) & 0x01;
-    m_strSource = nFromNetwork != 0 ? "NT" : "TE";
+    m_strSource = nFromNetwork != 0 ? kFromNetwork : kFromUser;
 
     if (frame.size() < kAddressLength) {
         m_strMessage = kTruncatedFrame;
         return 1;
     }
     const int nCommandResponse = (frame[0] >> 1) & 0x01;
-    m_strAddress.Format("%.2d-%.3d-%c", frame[0] >> 2, frame[1] >> 1,
-                        (nFromNetwork ^ nCommandResponse) == 0 ? 'C' : 'R');
+    m_strAddress = AddressText(frame[0] >> 2, frame[1] >> 1, (nFromNetwork ^ nCommandResponse) == 0 ? 'C' : 'R');
 
     if (frame.size() <= kAddressLength) {
         m_strMessage = kTruncatedFrame;
@@ -144,19 +217,19 @@ void CDchRecord::DecodeControl(std::span<const std::uint8_t> frame) {
     const bool bSecondOctet = frame.size() > 3;
     if (IsIFrame(control) || IsSFrame(control)) {
         if (IsIFrame(control)) {
-            m_strFrameType = "I";
-            m_strNS = Number3(control >> 1);
+            m_strFrameType = kIFrame;
+            m_strNS = Decimal3Text(control >> 1);
         } else {
-            m_strFrameType = CodeText(kSupervisoryTypes, (control >> 2) & 0x03);
+            m_strFrameType = TableTextOrEmpty(kSupervisoryTypeTexts, (control >> 2) & 0x03);
         }
         if (bSecondOctet) {
-            m_strPF = (frame[3] & 0x01) != 0 ? "1" : "0";
-            m_strNR = Number3(frame[3] >> 1);
+            m_strPF = (frame[3] & 0x01) != 0 ? kBitSet : kBitClear;
+            m_strNR = Decimal3Text(frame[3] >> 1);
         }
         return;
     }
-    m_strFrameType = CodeText(kUnnumberedTypes, (control >> 2) & 0x3B);
-    m_strPF = (control & 0x10) != 0 ? "1" : "0";
+    m_strFrameType = TableTextOrEmpty(kUnnumberedTypeTexts, (control >> 2) & 0x3B);
+    m_strPF = (control & 0x10) != 0 ? kBitSet : kBitClear;
 }
 
 // The one-line summary of a TEI management frame (a UI frame to SAPI 63, TEI 127, management
@@ -173,7 +246,21 @@ bool CDchRecord::DecodeTeiManagement(std::span<const std::uint8_t> frame) {
     }
     const char* pszName = CodeText(kTeiMessages, frame[6]);
     if (pszName != nullptr) {
-        m_strMessage.Format("ID_%s R:%.5u A:%.3d", pszName, frame[4] * 256u + frame[5], frame[7] >> 1);
+        // "ID_%s R:%.5u A:%.3d" of the name, the reference number and the action indicator.
+        char szMessage[32] = "ID_";
+        char* p = szMessage + 3;
+        for (const char* pszFrom = pszName; *pszFrom != '\0'; ++pszFrom) {
+            *p++ = *pszFrom;
+        }
+        *p++ = ' ';
+        *p++ = 'R';
+        *p++ = ':';
+        p = PutDecimal(p, frame[4] * 256u + frame[5], 5);
+        *p++ = ' ';
+        *p++ = 'A';
+        *p++ = ':';
+        p = PutDecimal(p, frame[7] >> 1, 3);
+        m_strMessage = CString(szMessage, static_cast<int>(p - szMessage));
     }
     return true;
 }
@@ -201,7 +288,7 @@ int CDchRecord::DecodeQ931Header(std::span<const std::uint8_t> message) {
             nValue = nValue * 256 + message[2 + i];
         }
     }
-    m_strCRV.Format("%c%.5ld", bFlag ? 'D' : 'O', static_cast<long>(nValue % kCallReferenceModulus));
+    m_strCRV = CallReferenceText(bFlag, nValue % kCallReferenceModulus);
 
     const std::size_t nTypeAt = 2 + nRefLength;
     if (message.size() <= nTypeAt) {
@@ -217,9 +304,9 @@ int CDchRecord::DecodeQ931Header(std::span<const std::uint8_t> message) {
         }
         return 0;
     }
-    const char* pszName = CodeText(kMessageTypes, nType);
-    if (pszName != nullptr) {
-        m_strMessage = pszName;
+    const CString* pName = kMessageTypeTexts.Find(nType);
+    if (pName != nullptr) {
+        m_strMessage = *pName;
     } else {
         m_strMessage.Format("Reserved L3 msg %02X", nType);
     }
@@ -241,6 +328,7 @@ int CDchRecord::DecodeIEs(std::span<const std::uint8_t> frame, std::size_t nLaye
     }
     // The national message type octet follows a message type of zero.
     std::size_t o = nTypeAt + (frame[nTypeAt] == 0x00 ? 2 : 1);
+    m_rows.reserve(CountElements(frame, o));
 
     int nLockedCodeset = 0;
     int nCodeset = 0;  // of the next element
@@ -248,7 +336,7 @@ int CDchRecord::DecodeIEs(std::span<const std::uint8_t> frame, std::size_t nLaye
         const int c = frame[o];
         if ((c & 0x80) != 0) {
             if (nCodeset == 0) {
-                AddRow(o, c, "01", Name15(SingleOctetElementName(c)), SingleOctetElementValue(c));
+                AddRow(o, c, Hex2Text(1), ElementNameField(c), SingleOctetElementValue(c));
                 if ((c & 0xF0) == 0x90) {
                     const int nShiftTo = c & 0x07;
                     if ((c & 0x08) != 0) {
@@ -261,14 +349,14 @@ int CDchRecord::DecodeIEs(std::span<const std::uint8_t> frame, std::size_t nLaye
             } else {
                 CString strValue;
                 strValue.Format("UNKNOWN CODESET %d", nCodeset);
-                AddRow(o, c, "01", CString(), strValue);
+                AddRow(o, c, Hex2Text(1), CString(), strValue);
                 nCodeset = nLockedCodeset;
             }
             ++o;
             continue;
         }
 
-        const CString strName = nCodeset == 0 ? Name15(VariableElementName(c)) : CString();
+        const CString strName = nCodeset == 0 ? ElementNameField(c) : CString();
         if (o + 1 >= frame.size()) {
             AddRow(o, c, CString(), strName, kTruncatedElement);  // no length octet
             break;
@@ -283,7 +371,7 @@ int CDchRecord::DecodeIEs(std::span<const std::uint8_t> frame, std::size_t nLaye
         } else {
             strValue.Format("UNKNOWN CODESET %d", nCodeset);
         }
-        AddRow(o, c, Hex2(static_cast<int>(nLength)), strName, strValue);
+        AddRow(o, c, Hex2Text(nLength), strName, strValue);
         nCodeset = nLockedCodeset;
         o = nNext;
     }
@@ -293,8 +381,8 @@ int CDchRecord::DecodeIEs(std::span<const std::uint8_t> frame, std::size_t nLaye
 void CDchRecord::AddRow(std::size_t nOffset, int nId, const CString& strLength, const CString& strName,
                         const CString& strValue) {
     auto pRow = std::make_unique<CIeRow>();
-    pRow->m_strOffset.Format("%04X", static_cast<unsigned>(nOffset));
-    pRow->m_strId = Hex2(nId);
+    pRow->m_strOffset = Hex4Text(nOffset);
+    pRow->m_strId = Hex2Text(static_cast<std::size_t>(nId));
     pRow->m_strLength = strLength;
     pRow->m_strName = strName;
     pRow->m_strValue = strValue;
@@ -302,7 +390,7 @@ void CDchRecord::AddRow(std::size_t nOffset, int nId, const CString& strLength, 
 }
 
 CString CDchRecord::GetTypeTag() const {
-    return "DCH";
+    return kTypeTag;
 }
 CString CDchRecord::GetSource() const {
     return m_strSource;

@@ -1,7 +1,11 @@
 #include "L1Record.h"
 
 #include "CodeText.h"
+#include "SharedCodeTexts.h"
 #include "TraceLogFormat.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -31,10 +35,44 @@ const CodeTextEntry kStateTexts[] = {
     {6, "Activated (F7) state"},       {7, "Lost Framing (F8) state"},
 };
 
+constexpr int kEvents = 16;
+constexpr int kStates = 8;
+
+// The texts of every event and state, and the Message of every pair ("%s ; %s"), built once; the
+// last of each is "Unknown", which the codes beyond the tables show.
+struct Layer1Texts {
+    std::array<CString, kEvents + 1> events;
+    std::array<CString, kStates + 1> states;
+    std::array<std::array<CString, kStates + 1>, kEvents + 1> messages;
+};
+
 const char* TextOrUnknown(std::span<const CodeTextEntry> table, int code) {
     const char* pszText = CodeText(table, code);
     return pszText != nullptr ? pszText : "Unknown";
 }
+
+const Layer1Texts& SharedLayer1Texts() {
+    static const Layer1Texts texts = [] {
+        Layer1Texts t;
+        for (int e = 0; e <= kEvents; ++e) {
+            t.events[static_cast<std::size_t>(e)] = TextOrUnknown(kEventTexts, e);
+        }
+        for (int s = 0; s <= kStates; ++s) {
+            t.states[static_cast<std::size_t>(s)] = TextOrUnknown(kStateTexts, s);
+        }
+        for (int e = 0; e <= kEvents; ++e) {
+            for (int s = 0; s <= kStates; ++s) {
+                t.messages[static_cast<std::size_t>(e)][static_cast<std::size_t>(s)].Format(
+                    "%s ; %s", static_cast<const char*>(t.events[static_cast<std::size_t>(e)]),
+                    static_cast<const char*>(t.states[static_cast<std::size_t>(s)]));
+            }
+        }
+        return t;
+    }();
+    return texts;
+}
+
+const CString kTypeTag("L1");
 
 }  // namespace
 
@@ -43,13 +81,15 @@ int CL1Record::Decode(std::span<const std::uint8_t> record, unsigned) {
     if (record.size() <= kTraceLayer1StateOffset) {
         return 0;
     }
-    m_strL1Event = TextOrUnknown(kEventTexts, record[kTraceLayer1EventOffset]);
-    m_strL1State = TextOrUnknown(kStateTexts, record[kTraceLayer1StateOffset]);
-    m_strMessage.Format("%s ; %s", static_cast<const char*>(m_strL1Event),
-                        static_cast<const char*>(m_strL1State));
+    const Layer1Texts& texts = SharedLayer1Texts();
+    const auto nEvent = std::min<std::size_t>(record[kTraceLayer1EventOffset], kEvents);
+    const auto nState = std::min<std::size_t>(record[kTraceLayer1StateOffset], kStates);
+    m_strL1Event = texts.events[nEvent];
+    m_strL1State = texts.states[nState];
+    m_strMessage = texts.messages[nEvent][nState];
     return 0;
 }
 
 CString CL1Record::GetTypeTag() const {
-    return "L1";
+    return kTypeTag;
 }

@@ -1,9 +1,13 @@
 #include "Q931Elements.h"
 
 #include "CodeText.h"
+#include "NumberText.h"
+#include "SharedCodeTexts.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -11,14 +15,15 @@ using Contents = std::span<const std::uint8_t>;
 
 // "UNDEFINED [%02X]" of a code that its table lacks.
 CString Undefined(int nCode) {
-    CString str;
-    str.Format("UNDEFINED [%02X]", nCode);
-    return str;
+    char sz[40] = "UNDEFINED [";
+    char* p = PutHex(sz + std::strlen(sz), static_cast<unsigned>(nCode), 2);
+    *p++ = ']';
+    return CString(sz, static_cast<int>(p - sz));
 }
 
-CString TextOrUndefined(std::span<const CodeTextEntry> table, int nCode) {
-    const char* pszText = CodeText(table, nCode);
-    return pszText != nullptr ? CString(pszText) : Undefined(nCode);
+CString TextOrUndefined(const SharedCodeTexts& texts, int nCode) {
+    const CString* pText = texts.Find(nCode);
+    return pText != nullptr ? *pText : Undefined(nCode);
 }
 
 // Up to nCount octets of the contents from nFirst as characters, at most the value width, ending
@@ -45,6 +50,7 @@ const CodeTextEntry kCongestionLevels[] = {
     {0x0, "RECEIVER READY"},
     {0xF, "RECEIVER NOT READY"},
 };
+const SharedCodeTexts kCongestionLevelsTexts(kCongestionLevels);
 
 constexpr int kCongestionLevel = 0xB0;
 
@@ -54,6 +60,7 @@ const CodeTextEntry kCapabilities[] = {
     {0x00, "SPEECH"},       {0x08, "UNRESTRICTED DIGITAL"},    {0x09, "RESTRICTED DIGITAL"},
     {0x10, "3.1KHZ AUDIO"}, {0x11, "UNRESTR DIGITAL W/TONES"}, {0x18, "VIDEO"},
 };
+const SharedCodeTexts kCapabilitiesTexts(kCapabilities);
 
 // Capabilities whose transfer rate is shown.
 const int kCapabilitiesWithRate[] = {0x08, 0x09, 0x11, 0x18};
@@ -96,7 +103,7 @@ CString BearerCapability(Contents c) {
         return str;
     }
     const int nCapability = c[0] & 0x1F;
-    str = TextOrUndefined(kCapabilities, nCapability);
+    str = TextOrUndefined(kCapabilitiesTexts, nCapability);
     const char* pszRate = nullptr;
     if (c.size() > 1 &&
         std::ranges::find(kCapabilitiesWithRate, nCapability) != std::end(kCapabilitiesWithRate)) {
@@ -178,11 +185,18 @@ CString Cause(Contents c) {
     if (c.size() <= nValueAt) {
         return CString();
     }
-    const int nCause = c[nValueAt] & 0x7F;
-    const char* pszText = CodeText(kCauses, nCause);
-    CString str;
-    str.Format("(%d) %s", nCause, pszText != nullptr ? pszText : "UNDEFINED");
-    return str;
+    // "(%d) %s" of each cause value and its text, built once.
+    static const std::array<CString, 128> kCauseTexts = [] {
+        std::array<CString, 128> texts;
+        for (int nCause = 0; nCause < 128; ++nCause) {
+            const char* pszText = CodeText(kCauses, nCause);
+            CString str;
+            str.Format("(%d) %s", nCause, pszText != nullptr ? pszText : "UNDEFINED");
+            texts[static_cast<std::size_t>(nCause)] = str;
+        }
+        return texts;
+    }();
+    return kCauseTexts[c[nValueAt] & 0x7F];
 }
 
 // ---- call state
@@ -206,9 +220,10 @@ const CodeTextEntry kCallStates[] = {
     {22, "CALL ABORT"},
     {25, "OVERLAP RECEIVING"},
 };
+const SharedCodeTexts kCallStatesTexts(kCallStates);
 
 CString CallState(Contents c) {
-    return c.empty() ? CString() : TextOrUndefined(kCallStates, c[0] & 0x3F);
+    return c.empty() ? CString() : TextOrUndefined(kCallStatesTexts, c[0] & 0x3F);
 }
 
 // ---- channel identification
@@ -236,13 +251,27 @@ CString ChannelIdentification(Contents c) {
         return CString();
     }
     const std::uint8_t octet3 = c[0];
-    CString str = (octet3 & 0x08) != 0 ? "EXCLUSIVE" : "PREFERRED";
+    // The basic interface's values, which nearly every element has, are built once and shared:
+    // exclusive or preferred, then the D channel or one of the four basic channel choices.
+    static const std::array<CString, 10> kBasicValues = [] {
+        std::array<CString, 10> texts;
+        for (std::size_t n = 0; n < 2; ++n) {
+            const CString strChoice = n == 0 ? "PREFERRED" : "EXCLUSIVE";
+            texts[n * 5] = strChoice + ", D CHANNEL";
+            for (int b = 0; b < 4; ++b) {
+                texts[n * 5 + 1 + static_cast<std::size_t>(b)] = strChoice + CodeText(kBasicChannels, b);
+            }
+        }
+        return texts;
+    }();
+    const std::size_t nChoice = (octet3 & 0x08) != 0 ? 5 : 0;
     if ((octet3 & 0x04) != 0) {
-        return str + ", D CHANNEL";
+        return kBasicValues[nChoice];
     }
     if ((octet3 & 0x20) == 0) {
-        return str + CodeText(kBasicChannels, octet3 & 0x03);
+        return kBasicValues[nChoice + 1 + (octet3 & 0x03)];
     }
+    CString str = (octet3 & 0x08) != 0 ? "EXCLUSIVE" : "PREFERRED";
     // Other interfaces: octet 3.2 follows the interface identifier, if there is one.
     std::size_t i = 1;
     if ((octet3 & 0x40) != 0) {
@@ -264,15 +293,15 @@ CString ChannelIdentification(Contents c) {
     }
     str += pszType;
     if ((octet32 & 0x10) == 0) {
+        char sz[24];
         for (++i; i < c.size() && (c[i] & 0x80) == 0 && str.GetLength() <= kChannelListRoom; ++i) {
-            CString strChannel;
-            strChannel.Format("%d, ", c[i]);
-            str += strChannel;
+            char* p = PutDecimal(sz, c[i], 1);  // "%d, "
+            *p++ = ',';
+            *p++ = ' ';
+            str += CString(sz, static_cast<int>(p - sz));
         }
         if (i < c.size() && (c[i] & 0x80) != 0 && str.GetLength() <= kLastChannelRoom) {
-            CString strChannel;
-            strChannel.Format("%d", c[i] & 0x7F);
-            str += strChannel;
+            str += CString(sz, static_cast<int>(PutDecimal(sz, c[i] & 0x7F, 1) - sz));
         } else {
             str += "...";
         }
@@ -286,9 +315,10 @@ const CodeTextEntry kProgressDescriptions[] = {
     {1, "NOT END-TO-END ISDN"},   {2, "DESTINATION NON-ISDN"},           {3, "ORIGINATION NON-ISDN"},
     {4, "CALL RETURNED TO ISDN"}, {5, "INTERNETWORKING SERVICE CHARGE"}, {8, "INFO/PATTERN NOW AVAILABLE"},
 };
+const SharedCodeTexts kProgressDescriptionsTexts(kProgressDescriptions);
 
 CString Progress(Contents c) {
-    return c.size() < 2 ? CString() : TextOrUndefined(kProgressDescriptions, c[1] & 0x7F);
+    return c.size() < 2 ? CString() : TextOrUndefined(kProgressDescriptionsTexts, c[1] & 0x7F);
 }
 
 const CodeTextEntry kNotifications[] = {
@@ -296,9 +326,10 @@ const CodeTextEntry kNotifications[] = {
     {1, "USER RESUMED"},
     {2, "BEARER SERVICE CHANGE"},
 };
+const SharedCodeTexts kNotificationsTexts(kNotifications);
 
 CString Notification(Contents c) {
-    return c.empty() ? CString() : TextOrUndefined(kNotifications, c[0] & 0x7F);
+    return c.empty() ? CString() : TextOrUndefined(kNotificationsTexts, c[0] & 0x7F);
 }
 
 const CodeTextEntry kSignals[] = {
@@ -323,15 +354,17 @@ const CodeTextEntry kSignals[] = {
     {71, "ALERTING ON PATTERN 7"},
     {79, "ALERTING OFF"},
 };
+const SharedCodeTexts kSignalsTexts(kSignals);
 
 CString Signal(Contents c) {
-    return c.empty() ? CString() : TextOrUndefined(kSignals, c[0]);
+    return c.empty() ? CString() : TextOrUndefined(kSignalsTexts, c[0]);
 }
 
 const CodeTextEntry kRedirectionReasons[] = {
     {0, "UNKNOWN"},         {1, "BUSY"},        {2, "NO REPLY"}, {4, "DEFLECTION"}, {9, "OUT OF ORDER"},
     {10, "CALL FORWARDED"}, {15, "REDIRECTED"},
 };
+const SharedCodeTexts kRedirectionReasonsTexts(kRedirectionReasons);
 
 CString RedirectingReason(Contents c) {
     // The reason is in octet 3b; without octets 3a and 3b it is not known.
@@ -343,7 +376,7 @@ CString RedirectingReason(Contents c) {
             return "UNKNOWN";
         }
     }
-    return c.size() < 3 ? CString() : TextOrUndefined(kRedirectionReasons, c[2] & 0x0F);
+    return c.size() < 3 ? CString() : TextOrUndefined(kRedirectionReasonsTexts, c[2] & 0x0F);
 }
 
 // ---- texts, numbers and date
@@ -371,13 +404,18 @@ CString DateTime(Contents c) {
     if (c.empty()) {
         return CString();
     }
-    CString str = "  ";
+    // "  %.2d:%.2d:..." of the fields.
+    char sz[2 + kFields * 4];
+    char* p = sz;
+    *p++ = ' ';
+    *p++ = ' ';
     for (std::size_t i = 0; i < std::min(c.size(), kFields); ++i) {
-        CString strField;
-        strField.Format("%.2d", c[i]);
-        str += i == 0 ? strField : ':' + strField;
+        if (i != 0) {
+            *p++ = ':';
+        }
+        p = PutDecimal(p, c[i], 2);
     }
-    return str;
+    return CString(sz, static_cast<int>(p - sz));
 }
 
 // ---- the variable-length elements
@@ -439,12 +477,25 @@ CString SingleOctetElementValue(int nId) {
     if ((nId & 0xF0) != kCongestionLevel) {
         return CString();
     }
-    return TextOrUndefined(kCongestionLevels, nId & 0x0F);
+    return TextOrUndefined(kCongestionLevelsTexts, nId & 0x0F);
 }
 
 CString VariableElementName(int nId) {
     const VariableElement* pElement = FindVariableElement(nId);
     return pElement != nullptr ? CString(pElement->pszName) : Undefined(nId);
+}
+
+CString ElementNameField(int nId) {
+    // "%-15s" of the name of every identifier octet, built once.
+    static const std::array<CString, 256> kNameFields = [] {
+        std::array<CString, 256> fields;
+        for (int n = 0; n < 256; ++n) {
+            const CString strName = (n & 0x80) != 0 ? CString(SingleOctetElementName(n)) : VariableElementName(n);
+            fields[static_cast<std::size_t>(n)].Format("%-15s", static_cast<const char*>(strName));
+        }
+        return fields;
+    }();
+    return kNameFields[static_cast<std::size_t>(nId & 0xFF)];
 }
 
 CString VariableElementValue(int nId, std::span<const std::uint8_t> contents) {

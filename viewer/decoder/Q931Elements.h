@@ -19,5 +19,8 @@ CString SingleOctetElementValue(int nId);
 
 // Name of a variable-length element; "UNDEFINED [%02X]" of identifiers that codeset 0 lacks.
 CString VariableElementName(int nId);
+// The name field of a row: "%-15s" of the name of a single-octet element (identifier with bit 7
+// set) or of a variable-length one, shared by every row of that identifier.
+CString ElementNameField(int nId);
 // Decoded value of a variable-length element, empty for elements without a value decoder.
 CString VariableElementValue(int nId, std::span<const std::uint8_t> contents);

@@ -61,6 +61,10 @@ const char* TraceCheckText(TraceCheck check) {
 }
 
 std::uint16_t ReadLe16(std::span<const std::uint8_t> bytes, std::size_t nOffset) {
+    if (bytes.size() >= 2 && nOffset <= bytes.size() - 2) {
+        const std::uint8_t* p = bytes.data() + nOffset;
+        return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+    }
     std::uint16_t nValue = 0;
     for (std::size_t i = 2; i-- > 0;) {
         const std::size_t k = nOffset + i;
@@ -70,6 +74,10 @@ std::uint16_t ReadLe16(std::span<const std::uint8_t> bytes, std::size_t nOffset)
 }
 
 std::uint32_t ReadLe32(std::span<const std::uint8_t> bytes, std::size_t nOffset) {
+    if (bytes.size() >= 4 && nOffset <= bytes.size() - 4) {
+        const std::uint8_t* p = bytes.data() + nOffset;
+        return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    }
     std::uint32_t nValue = 0;
     for (std::size_t i = 4; i-- > 0;) {
         const std::size_t k = nOffset + i;
@@ -79,6 +87,11 @@ std::uint32_t ReadLe32(std::span<const std::uint8_t> bytes, std::size_t nOffset)
 }
 
 TraceRecordHeader ReadTraceRecordHeader(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() >= kTraceRecordHeaderSize) {
+        const std::uint8_t* p = bytes.data();
+        return TraceRecordHeader{ReadLe32(bytes, 0), ReadLe16(bytes, 4), ReadLe16(bytes, 6), p[8], p[9],
+                                 p[10],              p[11],              p[12],              p[13]};
+    }
     auto byteAt = [&](std::size_t k) -> std::uint8_t { return k < bytes.size() ? bytes[k] : 0; };
     return TraceRecordHeader{ReadLe32(bytes, 0), ReadLe16(bytes, 4), ReadLe16(bytes, 6), byteAt(8), byteAt(9),
                              byteAt(10),         byteAt(11),         byteAt(12),         byteAt(13)};
@@ -90,11 +103,10 @@ TraceCheck CheckTraceFileHeader(std::span<const std::uint8_t> bytes) {
     return bSigned ? TraceCheck::Ok : TraceCheck::NotALogFile;
 }
 
-TraceCheck CheckTraceRecordHeader(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kTraceRecordHeaderSize) {
-        return TraceCheck::HeaderCut;
-    }
-    const TraceRecordHeader header = ReadTraceRecordHeader(bytes);
+namespace {
+
+// The header's own checks, of the header of a record that holds at least its 16 bytes.
+TraceCheck CheckHeaderFields(const TraceRecordHeader& header) {
     if (header.nType == 0 || header.nType > kTraceMaxRecordType) {
         return TraceCheck::UnknownType;
     }
@@ -104,12 +116,24 @@ TraceCheck CheckTraceRecordHeader(std::span<const std::uint8_t> bytes) {
     return TraceCheck::Ok;
 }
 
+}  // namespace
+
+TraceCheck CheckTraceRecordHeader(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kTraceRecordHeaderSize) {
+        return TraceCheck::HeaderCut;
+    }
+    return CheckHeaderFields(ReadTraceRecordHeader(bytes));
+}
+
 TraceCheck CheckTraceRecord(std::span<const std::uint8_t> record) {
-    const TraceCheck headerCheck = CheckTraceRecordHeader(record);
+    if (record.size() < kTraceRecordHeaderSize) {
+        return TraceCheck::HeaderCut;
+    }
+    const TraceRecordHeader header = ReadTraceRecordHeader(record);
+    const TraceCheck headerCheck = CheckHeaderFields(header);
     if (headerCheck != TraceCheck::Ok) {
         return headerCheck;
     }
-    const TraceRecordHeader header = ReadTraceRecordHeader(record);
     if (record.size() < header.nLength) {
         return TraceCheck::BodyCut;
     }
@@ -124,6 +148,10 @@ std::span<const std::uint8_t> TraceRecordPayload(std::span<const std::uint8_t> r
     if (CheckTraceRecord(record) != TraceCheck::Ok) {
         return {};
     }
+    return CheckedTraceRecordPayload(record);
+}
+
+std::span<const std::uint8_t> CheckedTraceRecordPayload(std::span<const std::uint8_t> record) {
     switch (ReadTraceRecordHeader(record).nType) {
         case kTraceAsciiRecord:
         case kTraceHexRecord:

@@ -98,6 +98,8 @@ TraceCheck CheckTraceRecord(std::span<const std::uint8_t> record);
 // The payload of a record that passed CheckTraceRecord: the text or hex bytes, the LAPD frame,
 // or the four bytes from a Layer 1 record's event code.
 std::span<const std::uint8_t> TraceRecordPayload(std::span<const std::uint8_t> record);
+// The same of a record that CheckTraceRecord has found Ok.
+std::span<const std::uint8_t> CheckedTraceRecordPayload(std::span<const std::uint8_t> record);
 
 // Walks a whole log held in memory the way the loader walks the file, handing each record to
 // show (its L bytes) to onRecord. Returns Ok when the log was read to its end, else the check

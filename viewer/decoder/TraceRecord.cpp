@@ -1,5 +1,6 @@
 #include "TraceRecord.h"
 
+#include "NumberText.h"
 #include "TraceText.h"
 
 #include <algorithm>
@@ -7,13 +8,13 @@
 namespace {
 
 constexpr std::size_t kHexRowBytes = 16;
-constexpr int kHexPartWidth = 49;   // columns 8-56
-constexpr int kCharPartWidth = 16;  // columns 57-72
+constexpr int kHexPartWidth = 49;   // columns 8-56; the characters follow in 57-72
 
 }  // namespace
 
 CTraceRecord::CTraceRecord(std::uint32_t nPayloadLength)
-    : m_nPayloadLength(nPayloadLength), m_payload(nPayloadLength) {}
+    : m_nPayloadLength(nPayloadLength),
+      m_pPayload(nPayloadLength > 0 ? new std::uint8_t[nPayloadLength]() : nullptr) {}
 
 CTraceRecord::~CTraceRecord() = default;
 
@@ -22,25 +23,32 @@ int CTraceRecord::Decode(std::span<const std::uint8_t>, unsigned) {
 }
 
 bool CTraceRecord::FormatHex(CString& strOut) {
+    // Every row is 75 characters, so the dump is written in place into a text of its full size.
+    constexpr std::size_t kRowWidth = 75;
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    const std::size_t nRows = (m_nPayloadLength + kHexRowBytes - 1) / kHexRowBytes;
     CString strDump;
+    char* pRow = strDump.GetBufferSetLength(static_cast<int>(nRows * kRowWidth));
     m_nCursor = 0;
     while (m_nCursor < m_nPayloadLength) {
         const std::size_t nRowStart = m_nCursor;
         const std::size_t nRowEnd = std::min<std::size_t>(nRowStart + kHexRowBytes, m_nPayloadLength);
-        CString strRow;
-        strRow.Format("0x%04X  ", static_cast<unsigned>(nRowStart));
-        CString strHex;
-        CString strChars;
+        std::fill_n(pRow, kRowWidth - 2, ' ');
+        pRow[0] = '0';
+        pRow[1] = 'x';
+        PutHex(pRow + 2, nRowStart, 4);  // "0x%04X" and two blanks; a payload has at most 64 KiB
+        char* pHex = pRow + 8;
+        char* pChars = pHex + kHexPartWidth;
         for (; m_nCursor < nRowEnd; ++m_nCursor) {
-            const std::uint8_t byte = m_payload[m_nCursor];
-            CString strByte;
-            strByte.Format("%02X ", byte);
-            strHex += strByte;
-            strChars += (byte >= 0x20 && byte <= 0x7E) ? static_cast<char>(byte) : '.';
+            const std::uint8_t byte = m_pPayload[m_nCursor];
+            *pHex++ = kHexDigits[byte >> 4];  // "%02X "
+            *pHex++ = kHexDigits[byte & 0x0F];
+            ++pHex;
+            *pChars++ = (byte >= 0x20 && byte <= 0x7E) ? static_cast<char>(byte) : '.';
         }
-        strHex += CString(' ', kHexPartWidth - strHex.GetLength());
-        strChars += CString(' ', kCharPartWidth - strChars.GetLength());
-        strDump += strRow + strHex + strChars + "\r\n";
+        pRow[kRowWidth - 2] = '\r';
+        pRow[kRowWidth - 1] = '\n';
+        pRow += kRowWidth;
     }
     strOut = strDump;
     return true;
@@ -120,8 +128,8 @@ void CTraceRecord::SetHeader(TraceRecordPrefix header) {
 }
 
 void CTraceRecord::AppendPayload(std::span<const std::uint8_t> source) {
-    const std::size_t nCount = std::min<std::size_t>(source.size(), m_payload.size());
-    std::copy_n(source.begin(), nCount, m_payload.begin());
+    const std::size_t nCount = std::min<std::size_t>(source.size(), m_nPayloadLength);
+    std::copy_n(source.begin(), nCount, m_pPayload.get());
     m_nCursor = nCount;
 }
 
@@ -130,7 +138,7 @@ unsigned CTraceRecord::GetSequence() const {
 }
 
 void CTraceRecord::RenderPayloadText() {
-    if (m_nPayloadLength > 0 && m_payload[m_nPayloadLength - 1] == 0) {
+    if (m_nPayloadLength > 0 && m_pPayload[m_nPayloadLength - 1] == 0) {
         --m_nPayloadLength;
     }
     m_strMessage = RenderTraceText(GetPayload());

@@ -65,7 +65,7 @@ public:
     unsigned GetLN() const { return m_header[13]; }
 
     std::uint32_t GetPayloadLength() const { return m_nPayloadLength; }
-    std::span<const std::uint8_t> GetPayload() const { return {m_payload.data(), m_nPayloadLength}; }
+    std::span<const std::uint8_t> GetPayload() const { return {m_pPayload.get(), m_nPayloadLength}; }
 
 protected:
     // The text decoding of ASCII and hex records: the Message from the payload, whose terminating
@@ -74,7 +74,7 @@ protected:
 
     std::uint32_t m_nPayloadLength;
     std::size_t m_nCursor = 0;  // copy and dump position in the payload
-    std::vector<std::uint8_t> m_payload;
+    std::unique_ptr<std::uint8_t[]> m_pPayload;  // the payload length's bytes, zero until copied
     CString m_strSecondPart;
     CString m_strFirstLine;
     TraceRecordPrefix m_header{};

@@ -14,7 +14,7 @@ std::unique_ptr<CTraceRecord> BuildTraceRecord(std::span<const std::uint8_t> rec
     }
     const TraceRecordHeader header = ReadTraceRecordHeader(record);
     record = record.first(header.nLength);
-    const std::span<const std::uint8_t> payload = TraceRecordPayload(record);
+    const std::span<const std::uint8_t> payload = CheckedTraceRecordPayload(record);
     const auto nPayload = static_cast<std::uint32_t>(payload.size());
 
     std::unique_ptr<CTraceRecord> pRecord;

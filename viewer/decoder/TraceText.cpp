@@ -1,5 +1,7 @@
 #include "TraceText.h"
 
+#include <string>
+
 namespace {
 
 constexpr int kFirstColumn = 26;
@@ -9,9 +11,10 @@ constexpr int kTabWidth = 8;
 }  // namespace
 
 CString RenderTraceText(std::span<const std::uint8_t> payload) {
-    CString strText;
+    // Rendered aside and taken into the text at once, which then holds no room to spare.
+    std::string strText;
     if (payload.empty()) {
-        return strText;
+        return CString();
     }
     int nColumn = kFirstColumn;
     bool bLineOpen = false;
@@ -36,5 +39,5 @@ CString RenderTraceText(std::span<const std::uint8_t> payload) {
     if (bLineOpen) {
         strText += '\n';
     }
-    return strText;
+    return CString(strText.data(), static_cast<int>(strText.size()));
 }

@@ -2,10 +2,10 @@
 
 #include "AfxGlobals.h"
 #include "TraceLogFormat.h"
+#include "TraceLogReader.h"
 #include "TraceRecordFactory.h"
 #include "resource.h"
 
-#include <array>
 #include <cstdio>
 #include <new>
 
@@ -15,19 +15,6 @@ namespace {
 
 HANDLE NewManualResetEvent() {
     return CreateEventA(nullptr, TRUE, FALSE, nullptr);
-}
-
-// Reads the next record of a saved log into pBuffer (kTraceRecordMaxLength bytes) and judges it:
-// HeaderCut at the end of the file, else the check of the header or of the whole record.
-TraceCheck ReadSavedRecord(CFile& file, std::uint8_t* pBuffer) {
-    const UINT nHeader = file.Read(pBuffer, kTraceRecordHeaderSize);
-    const TraceCheck headerCheck = CheckTraceRecordHeader({pBuffer, nHeader});
-    if (headerCheck != TraceCheck::Ok) {
-        return headerCheck;
-    }
-    const std::uint32_t nLength = ReadTraceRecordHeader({pBuffer, nHeader}).nLength;
-    const UINT nBody = file.Read(pBuffer + kTraceRecordHeaderSize, nLength - kTraceRecordHeaderSize);
-    return CheckTraceRecord({pBuffer, kTraceRecordHeaderSize + nBody});
 }
 
 // A corrupt record ends the load with its message; the broken ASCII rule is only noted on the
@@ -128,26 +115,27 @@ BOOL CTraceStore::LoadFile(const char* pszPath) {
     if (!file.Open(pszPath, CFile::modeRead | CFile::shareExclusive | CFile::typeBinary)) {
         return FALSE;
     }
-    std::unique_ptr<std::uint8_t[]> pBuffer(new (std::nothrow) std::uint8_t[kTraceRecordMaxLength]);
-    if (!pBuffer) {
+    // The file is read in large blocks; the records and the record a corrupt log stops at are
+    // those of reading it record by record.
+    TraceLogReader reader([&file](std::uint8_t* pDest, std::size_t nCount) -> std::size_t {
+        return file.Read(pDest, static_cast<UINT>(nCount));
+    });
+    if (!reader.IsReady()) {
         AfxMessageBox("failed to malloc!");
         return FALSE;
     }
-    std::array<std::uint8_t, kTraceFileHeaderSize> header{};
-    const UINT nHeader = file.Read(header.data(), header.size());
-    if (CheckTraceFileHeader({header.data(), nHeader}) != TraceCheck::Ok) {
+    if (reader.ReadFileHeader() != TraceCheck::Ok) {
         AfxMessageBox(IDS_NOT_A_LOG_FILE);
         return FALSE;
     }
     for (;;) {
-        const TraceCheck check = ReadSavedRecord(file, pBuffer.get());
+        std::span<const std::uint8_t> record;
+        const TraceCheck check = reader.ReadRecord(record);
         switch (check) {
             case TraceCheck::HeaderCut:
                 return TRUE;  // the end of the log, also inside a record header
-            case TraceCheck::Skipped:
-                break;
             case TraceCheck::Ok:
-                AppendRecord({pBuffer.get(), kTraceRecordMaxLength});
+                AppendRecord(record);
                 break;
             default:
                 ReportLoadFailure(check);

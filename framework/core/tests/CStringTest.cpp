@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "CString.h"
 
@@ -176,6 +179,106 @@ TEST(CString, ConcatenationAndComparison) {
     EXPECT_EQ(s.GetAt(0), 'A');
     s.Empty();
     EXPECT_TRUE(s.IsEmpty());
+}
+
+// Every change made to one of two CStrings that share a text, whichever of the two is changed.
+const struct {
+    const char* what;
+    std::function<void(CString&)> change;
+    const char* expected;
+} kChanges[] = {
+    {"SetAt", [](CString& s) { s.SetAt(0, 'X'); }, "Xshared text "},
+    {"+= CString", [](CString& s) { s += CString("!"); }, " shared text !"},
+    {"+= text", [](CString& s) { s += "!"; }, " shared text !"},
+    {"+= char", [](CString& s) { s += '!'; }, " shared text !"},
+    {"+= itself", [](CString& s) { s += s; }, " shared text  shared text "},
+    {"= text", [](CString& s) { s = "other"; }, "other"},
+    {"= CString", [](CString& s) { s = CString("other"); }, "other"},
+    {"Empty", [](CString& s) { s.Empty(); }, ""},
+    {"MakeUpper", [](CString& s) { s.MakeUpper(); }, " SHARED TEXT "},
+    {"MakeLower", [](CString& s) { s.MakeUpper(); s.MakeLower(); }, " shared text "},
+    {"TrimLeft", [](CString& s) { s.TrimLeft(); }, "shared text "},
+    {"TrimRight", [](CString& s) { s.TrimRight(); }, " shared text"},
+    {"Format", [](CString& s) { s.Format("%s%d", static_cast<const char*>(s), 1); }, " shared text 1"},
+    {"GetBuffer", [](CString& s) { s.GetBuffer(0)[1] = 'S'; s.ReleaseBuffer(); }, " Shared text "},
+    {"GetBuffer longer", [](CString& s) { std::strcpy(s.GetBuffer(40), "filled"); s.ReleaseBuffer(); }, "filled"},
+    {"GetBufferSetLength", [](CString& s) { s.GetBufferSetLength(3)[0] = '_'; }, "_sh"},
+};
+
+TEST(CStringSharing, AChangeToOneCopyNeverShowsInAnother) {
+    for (const auto& c : kChanges) {
+        for (const bool bChangeTheCopy : {true, false}) {
+            const CString original(" shared text ");
+            CString first(original);
+            CString second = first;
+            CString& changed = bChangeTheCopy ? second : first;
+            const CString& kept = bChangeTheCopy ? first : second;
+            c.change(changed);
+            EXPECT_STREQ(changed, c.expected) << c.what;
+            EXPECT_STREQ(kept, " shared text ") << c.what;
+            EXPECT_STREQ(original, " shared text ") << c.what;
+            EXPECT_EQ(kept.GetLength(), 13) << c.what;
+        }
+    }
+}
+
+TEST(CStringSharing, CopiesOfEmptyAndExtractedTextsStandAlone) {
+    CString empty;
+    CString fromEmpty(empty);
+    fromEmpty += "grown";
+    EXPECT_TRUE(empty.IsEmpty());
+    EXPECT_STREQ(CString(), "");
+    EXPECT_STREQ(fromEmpty, "grown");
+
+    CString whole("abc");
+    CString mid = whole.Mid(0);  // the whole text
+    mid.SetAt(0, 'X');
+    EXPECT_STREQ(whole, "abc");
+    EXPECT_STREQ(mid, "Xbc");
+
+    CString moved("moved");
+    CString target(std::move(moved));
+    moved = "reused";  // a moved-from CString is empty and usable
+    EXPECT_STREQ(target, "moved");
+    EXPECT_STREQ(moved, "reused");
+
+    CString self("self");
+    const CString& alias = self;
+    self = alias;
+    EXPECT_STREQ(self, "self");
+    self = static_cast<const char*>(self) + 1;  // a text from inside its own buffer
+    EXPECT_STREQ(self, "elf");
+}
+
+// Copies of one text made, changed and destroyed on several threads at once, as when the capture
+// thread and the views hold copies of one text: each thread sees only its own changes.
+TEST(CStringSharing, CopiesLiveAndDieOnDifferentThreads) {
+    const CString shared("text seen by every thread");
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 20000;
+    std::vector<std::thread> threads;
+    std::vector<int> faults(kThreads, 0);
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&shared, &faults, t] {
+            for (int i = 0; i < kRounds; ++i) {
+                CString copy(shared);
+                CString second = copy;
+                second.SetAt(0, static_cast<char>('A' + t));
+                second += 'x';
+                if (copy != "text seen by every thread" || second.GetAt(0) != 'A' + t ||
+                    second.GetLength() != copy.GetLength() + 1) {
+                    ++faults[static_cast<size_t>(t)];
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ(faults[static_cast<size_t>(t)], 0) << "thread " << t;
+    }
+    EXPECT_STREQ(shared, "text seen by every thread");
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 // The checks of the trace log format that the loader and the capture thread share, the walk
-// over a whole saved log, the header of a new log and the building of records.
+// over a whole saved log and the reading of one in blocks, the header of a new log and the
+// building of records.
 #include "DchRecord.h"
 #include "TraceLogFormat.h"
+#include "TraceLogReader.h"
 #include "TraceRecordFactory.h"
 #include "TraceTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -238,7 +242,16 @@ TEST(BuildTraceRecord, OneSubclassPerShownType) {
     EXPECT_EQ(BuildTraceRecord(Bytes()), nullptr);
 }
 
-TEST(ScanTraceLog, WholeLogs) {
+struct WholeLogCase {
+    const char* pszName;
+    Bytes file;
+    TraceCheck result;
+    std::vector<std::string> types;
+};
+
+// Whole logs, good and corrupt, with the check that ends the walk over them and the records
+// handed over before it.
+std::vector<WholeLogCase> WholeLogCases() {
     const Bytes asc = TextFileRecord(kTraceAsciiRecord, Hex("41 42 00"));
     const Bytes dch = DchFileRecord(kFromTe, Hex("00 81 7F"));
     const Bytes l1 = Layer1FileRecord(14, 6);
@@ -249,13 +262,7 @@ TEST(ScanTraceLog, WholeLogs) {
     bodyCut.insert(bodyCut.end(), dch.begin(), dch.end() - 1);
     const Bytes header = LogHeader();
 
-    struct WholeLogCase {
-        const char* pszName;
-        Bytes file;
-        TraceCheck result;
-        std::vector<std::string> types;
-    };
-    const WholeLogCase cases[] = {
+    return {
         {"header only: an empty log", header, TraceCheck::Ok, {}},
         {"28 bytes with the signature", Bytes(header.begin(), header.begin() + 28), TraceCheck::Ok, {}},
         {"51 bytes with the signature", Bytes(header.begin(), header.begin() + 51), TraceCheck::Ok, {}},
@@ -272,10 +279,92 @@ TEST(ScanTraceLog, WholeLogs) {
         {"D-channel rule", LogOf({RecordClaiming(3, 309, 281)}), TraceCheck::BadDChannelRecord, {}},
         {"Layer 1 rule", LogOf({RawRecord(7, 28)}), TraceCheck::BadLayer1Record, {}},
     };
-    for (const WholeLogCase& c : cases) {
+}
+
+TEST(ScanTraceLog, WholeLogs) {
+    for (const WholeLogCase& c : WholeLogCases()) {
         SCOPED_TRACE(c.pszName);
         const Scan scan = ScanLog(c.file);
         EXPECT_EQ(scan.result, c.result);
         EXPECT_EQ(scan.types, c.types);
+    }
+}
+
+// The reader over a file that hands out at most nChunk bytes a read.
+struct ChunkedFile {
+    const Bytes& file;
+    std::size_t nChunk;
+    std::size_t nPosition = 0;
+    std::size_t operator()(std::uint8_t* pDest, std::size_t nCount) {
+        const std::size_t n = std::min({nCount, nChunk, file.size() - nPosition});
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(nPosition), n, pDest);
+        nPosition += n;
+        return n;
+    }
+};
+
+// What the loader sees through the reader: the records' bytes and the check that ends the load
+// (HeaderCut, the end of the log, reported as Ok like the walk's).
+struct ReaderResult {
+    TraceCheck result;
+    std::vector<Bytes> records;
+};
+
+ReaderResult ReadThrough(const Bytes& file, std::size_t nChunk, std::size_t nBlock) {
+    ChunkedFile source{file, nChunk};
+    TraceLogReader reader(std::ref(source), nBlock);
+    ReaderResult result{reader.ReadFileHeader(), {}};
+    while (result.result == TraceCheck::Ok) {
+        std::span<const std::uint8_t> record;
+        const TraceCheck check = reader.ReadRecord(record);
+        if (check != TraceCheck::Ok) {
+            result.result = check == TraceCheck::HeaderCut ? TraceCheck::Ok : check;
+            break;
+        }
+        result.records.emplace_back(record.begin(), record.end());
+    }
+    return result;
+}
+
+ReaderResult ScanThrough(const Bytes& file) {
+    ReaderResult result{};
+    result.result = ScanTraceLog(
+        file, [&](std::span<const std::uint8_t> record) { result.records.emplace_back(record.begin(), record.end()); });
+    return result;
+}
+
+// Reading in blocks gives the records and the stopping check of the walk over the whole file,
+// however the reads fall: a byte at a time, across record boundaries, records that straddle the
+// end of a block (the long log spans many blocks of the smallest size).
+TEST(TraceLogReader, ReadsWhatTheWholeFileWalkReads) {
+    std::vector<WholeLogCase> cases = WholeLogCases();
+    std::vector<Bytes> manyRecords;
+    for (int i = 0; i < 700; ++i) {
+        manyRecords.push_back(i % 3 == 0   ? DchFileRecord(kFromNt, Bytes(static_cast<std::size_t>(i % 280), 0x08))
+                              : i % 3 == 1 ? TextFileRecord(kTraceAsciiRecord, Bytes(static_cast<std::size_t>(i), 'a'))
+                                           : Layer1FileRecord(static_cast<std::uint8_t>(i % 16), 3));
+    }
+    Bytes longLog = LogHeader();
+    for (const Bytes& record : manyRecords) {
+        longLog.insert(longLog.end(), record.begin(), record.end());
+    }
+    cases.push_back({"a long log", longLog, TraceCheck::Ok, {}});
+    Bytes longCorrupt = longLog;
+    longCorrupt.insert(longCorrupt.end(), {0x18, 0, 0, 0, 7, 0});  // a cut Layer 1 record
+    longCorrupt.resize(longCorrupt.size() + 10);
+    cases.push_back({"a long log cut at its end", longCorrupt, TraceCheck::BodyCut, {}});
+
+    for (const WholeLogCase& c : cases) {
+        const ReaderResult expected = ScanThrough(c.file);
+        EXPECT_EQ(expected.result, c.result) << c.pszName;
+        for (const std::size_t nChunk : {std::size_t{1}, std::size_t{16}, std::size_t{4999}, c.file.size() + 1}) {
+            for (const std::size_t nBlock : {std::size_t{0}, TraceLogReader::kDefaultBlockSize}) {
+                SCOPED_TRACE(std::string(c.pszName) + ", reads of " + std::to_string(nChunk) + ", block " +
+                             std::to_string(nBlock));
+                const ReaderResult actual = ReadThrough(c.file, nChunk, nBlock);
+                EXPECT_EQ(actual.result, expected.result);
+                EXPECT_EQ(actual.records, expected.records);
+            }
+        }
     }
 }

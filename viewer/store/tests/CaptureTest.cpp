@@ -144,6 +144,23 @@ TEST_F(Capture, RecordsWrittenInPiecesArriveWholeOnceAndInOrder) {
     EXPECT_FALSE(m_store.IsCapturing());
 }
 
+// The capture thread and the views hold copies of one log path, and the views copies of the
+// records' texts: a view that changes its copy, while the thread starts with its own, changes no
+// other copy.
+TEST_F(Capture, ChangedCopiesOfSharedTextsShowInNoOtherCopy) {
+    ASSERT_TRUE(m_store.StartCapture());
+    CString strPath = m_store.GetLogPath();
+    strPath.SetAt(0, '?');  // a path no file has, if the thread saw it
+    strPath += "|";
+    Write(TextRecord("after the change"));
+    ASSERT_TRUE(WaitForCount(1));
+    EXPECT_EQ(Text(m_store.GetLogPath()), m_folder.File("trc0000.log"));
+    CString strMessage = m_store.GetMessage(0);
+    strMessage.MakeUpper();
+    EXPECT_EQ(Text(m_store.GetMessage(0)), TextMessage("after the change"));
+    EXPECT_TRUE(m_store.StopCapture());
+}
+
 TEST_F(Capture, ARestartedCaptureResumesAtTheFirstRecordWrittenAfterTheStop) {
     ASSERT_TRUE(m_store.StartCapture());
     Write(Concat({TextRecord("one"), TextRecord("two")}));
