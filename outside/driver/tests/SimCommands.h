@@ -36,6 +36,12 @@ public:
         c.u.call = {link, call, active, {0, 0, 0}};
         return SendCommand(c);
     }
+    // Plays a traffic script of the simulated line (ZavTrafficScript).
+    DWORD Traffic(uint32_t script, uint32_t link = 1, uint32_t count = 0) {
+        ZavSimCommand c = MakeCommand(ZAV_SIM_TRAFFIC);
+        c.u.traffic = {script, link, count};
+        return SendCommand(c);
+    }
     // The driver's reports; zeroed when the command fails.
     ZavSimStatus Status() { return Report<ZavSimStatus>(ZAV_SIM_GET_STATUS); }
     ZavSimConfig Config() { return Report<ZavSimConfig>(ZAV_SIM_GET_CONFIG); }
