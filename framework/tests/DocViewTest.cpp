@@ -12,10 +12,12 @@
 
 #include "CCmdUI.h"
 #include "CDocument.h"
+#include "CListView.h"
 #include "CMDIChildWnd.h"
 #include "CMDIFrameWnd.h"
 #include "CMultiDocTemplate.h"
 #include "CRecentFileList.h"
+#include "CSplitterWnd.h"
 #include "CToolBar.h"
 #include "CView.h"
 #include "CWinApp.h"
@@ -122,6 +124,46 @@ BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
     ON_COMMAND(ID_TEST_FROM_MAIN, OnHandled)
     ON_COMMAND(ID_TEST_FROM_APP, OnHandled)
 END_MESSAGE_MAP()
+
+// An owner-drawn report list whose texts are supplied on request.
+class CTestListView : public CListView {
+    DECLARE_DYNCREATE(CTestListView)
+public:
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override {
+        cs.style |= LVS_REPORT | LVS_OWNERDRAWFIXED;
+        return CListView::PreCreateWindow(cs);
+    }
+    void OnInitialUpdate() override {
+        GetListCtrl().InsertColumn(0, "Text", LVCFMT_LEFT, 100);
+        GetListCtrl().InsertItem(0, LPSTR_TEXTCALLBACKA);
+    }
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override { m_drawn.push_back(lpDrawItemStruct->itemID); }
+    void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult) {
+        auto* pInfo = reinterpret_cast<NMLVDISPINFOA*>(pNMHDR);
+        if (pInfo->item.mask & LVIF_TEXT) lstrcpynA(pInfo->item.pszText, "asked for", pInfo->item.cchTextMax);
+        *pResult = 0;
+    }
+    std::vector<UINT> m_drawn;
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CTestListView, CListView)
+BEGIN_MESSAGE_MAP(CTestListView, CListView)
+    ON_NOTIFY_REFLECT(LVN_GETDISPINFOA, OnGetDispInfo)
+END_MESSAGE_MAP()
+
+// A child frame split into three rows: the list above two plain views.
+class CSplitChild : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CSplitChild)
+public:
+    BOOL OnCreateClient(LPCREATESTRUCTA, CCreateContext* pContext) override {
+        if (!m_wndSplitter.CreateStatic(this, 3, 1)) return FALSE;
+        return m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CTestListView), {200, 100}, pContext) &&
+               m_wndSplitter.CreateView(1, 0, RUNTIME_CLASS(CTestView), {200, 60}, pContext) &&
+               m_wndSplitter.CreateView(2, 0, RUNTIME_CLASS(CTestView), {200, 30}, pContext);
+    }
+    CSplitterWnd m_wndSplitter;
+};
+IMPLEMENT_DYNCREATE(CSplitChild, CMDIChildWnd)
 
 class DocViewFixture : public testing::Test {
 protected:
@@ -356,4 +398,48 @@ TEST_F(DocViewFixture, RecentFileMenuListsTheFilesAndOpensThem) {
     EXPECT_STREQ(pDoc->GetPathName(), "C:\\data\\first.tst");
     // Opening it again brings the open document forward instead of a second one.
     EXPECT_EQ(app.OpenDocumentFile("C:\\data\\first.tst"), pDoc);
+}
+
+TEST_F(DocViewFixture, StaticSplitterHoldsTheDocumentsViewsInItsPanes) {
+    auto* pSplitTemplate = new CMultiDocTemplate(IDR_TEST_DOC, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CSplitChild),
+                                                 RUNTIME_CLASS(CTestListView));
+    app.AddDocTemplate(pSplitTemplate);
+    CDocument* pDoc = pSplitTemplate->OpenDocumentFile("C:\\data\\split.tst");
+    ASSERT_NE(pDoc, nullptr);
+    auto* pFrame = static_cast<CSplitChild*>(pMain->MDIGetActive());
+    ASSERT_NE(pFrame, nullptr);
+    CSplitterWnd& splitter = pFrame->m_wndSplitter;
+    ASSERT_EQ(splitter.GetRowCount(), 3);
+    // Every pane is a view of the document, with the pane's id; the first is the active view.
+    int views = 0;
+    for (POSITION pos = pDoc->GetFirstViewPosition(); pos;) {
+        pDoc->GetNextView(pos);
+        ++views;
+    }
+    EXPECT_EQ(views, 3);
+    for (int row = 0; row < 3; ++row) {
+        CWnd* pPane = splitter.GetPane(row, 0);
+        ASSERT_NE(pPane, nullptr);
+        ASSERT_TRUE(pPane->IsKindOf(RUNTIME_CLASS(CView)));
+        EXPECT_EQ(static_cast<CView*>(pPane)->GetDocument(), pDoc);
+        EXPECT_EQ(pPane->GetDlgCtrlID(), AFX_IDW_PANE_FIRST + row * 16);
+    }
+    EXPECT_EQ(pFrame->GetActiveView(), splitter.GetPane(0, 0));
+    // Rows get their ideal heights; the last takes the rest (when there is room).
+    RECT client;
+    splitter.GetClientRect(&client);
+    int cy = 0, cyMin = 0;
+    splitter.GetRowInfo(0, cy, cyMin);
+    EXPECT_EQ(cy, 100);
+    splitter.GetRowInfo(1, cy, cyMin);
+    EXPECT_EQ(cy, 60);
+    splitter.GetRowInfo(2, cy, cyMin);
+    EXPECT_EQ(cy, client.bottom - 160 - 2 * CSplitterWnd::kSplitterGap);
+
+    // The list's notifications and drawing reach the list view through the splitter.
+    auto* pList = static_cast<CTestListView*>(splitter.GetPane(0, 0));
+    EXPECT_STREQ(pList->GetListCtrl().GetItemText(0, 0), "asked for");
+    pList->Invalidate();
+    EXPECT_TRUE(support::PumpUntil([&] { return !pList->m_drawn.empty(); }));
+    EXPECT_EQ(pList->m_drawn[0], 0u);
 }
