@@ -1,5 +1,7 @@
 #include "CCmdTarget.h"
 
+#include "CWinApp.h"
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
@@ -12,12 +14,17 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
     return GetThisMessageMap();
 }
 
-BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     for (const AFX_MSGMAP* map = GetMessageMap(); map;
          map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e) {
             if (e->nMessage == WM_COMMAND && e->nCode == static_cast<UINT>(nCode) && e->nID <= nID &&
                 nID <= e->nLastID) {
+                if (pHandlerInfo) {
+                    pHandlerInfo->pTarget = this;
+                    pHandlerInfo->pEntry = e;
+                    return TRUE;
+                }
                 e->pfn(this, MAKEWPARAM(nID, nCode), reinterpret_cast<LPARAM>(pExtra));
                 return TRUE;
             }
@@ -26,11 +33,23 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
     return FALSE;
 }
 
-const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage) const {
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode) const {
     for (const AFX_MSGMAP* map = GetMessageMap(); map;
          map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e)
-            if (e->nMessage == nMessage && nMessage != WM_COMMAND) return e;
+            if (e->nMessage == nMessage && e->nCode == nCode && nMessage != WM_COMMAND) return e;
     }
     return nullptr;
+}
+
+void CCmdTarget::BeginWaitCursor() {
+    if (CWinApp* pApp = AfxGetApp()) pApp->DoWaitCursor(1);
+}
+
+void CCmdTarget::EndWaitCursor() {
+    if (CWinApp* pApp = AfxGetApp()) pApp->DoWaitCursor(-1);
+}
+
+void CCmdTarget::RestoreWaitCursor() {
+    if (CWinApp* pApp = AfxGetApp()) pApp->DoWaitCursor(0);
 }

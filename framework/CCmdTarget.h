@@ -1,8 +1,15 @@
-// The root of everything that has a message map: windows and the application. OnCmdMsg finds
-// the handler of a command in the class's table or its bases' tables and calls it.
+// The root of everything that has a message map: windows, documents, templates and the
+// application. OnCmdMsg finds the handler of a command in the class's table or its bases' tables
+// and calls it; classes that pass commands on (views, frames, documents) extend it.
 #pragma once
 #include "CObject.h"
 #include "MessageMap.h"
+
+// Filled by OnCmdMsg instead of calling the handler: whether (and where) a command has one.
+struct AFX_CMDHANDLERINFO {
+    CCmdTarget* pTarget;
+    const AFX_MSGMAP_ENTRY* pEntry;
+};
 
 class CCmdTarget : public CObject {
     DECLARE_DYNAMIC(CCmdTarget)
@@ -10,11 +17,17 @@ public:
     CCmdTarget() = default;
 
     // Runs the handler of command nID with notification code nCode; FALSE when there is none.
-    // pExtra reaches the handler's thunk as its LPARAM (the control's window for notifications).
-    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra);
+    // pExtra reaches the handler's thunk as its LPARAM (the control's window for notifications,
+    // the CCmdUI for CN_UPDATE_COMMAND_UI). With pHandlerInfo the handler is only looked up.
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo = nullptr);
+
+    // The application's hourglass: on for a long operation, off again, shown again after a box.
+    void BeginWaitCursor();
+    void EndWaitCursor();
+    void RestoreWaitCursor();
 
     // The handler entry of a window message (not WM_COMMAND) in this class's tables, or null.
-    const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT nMessage) const;
+    const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT nMessage, UINT nCode = 0) const;
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();

@@ -45,12 +45,12 @@ BOOL CDialog::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
-    if (CWnd::OnCmdMsg(nID, nCode, pExtra)) return TRUE;
+BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     // Plain commands (not system commands) get a last chance in the application's map.
     if (nCode != CN_COMMAND || nID >= 0xF000) return FALSE;
     CWinApp* pApp = AfxGetApp();
-    return pApp && pApp->OnCmdMsg(nID, nCode, pExtra);
+    return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CDialog::OnOK() {

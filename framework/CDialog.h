@@ -15,7 +15,7 @@ public:
     // Runs when the dialog's controls exist, before it is shown: puts the members into the
     // controls. TRUE lets the system give the focus to the first control.
     virtual BOOL OnInitDialog();
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo = nullptr) override;
 
 protected:
     // OK takes the controls' data and ends the dialog with IDOK when that succeeded.
