@@ -277,7 +277,12 @@ BOOL CWinApp::Enable3dControlsStatic() {
 }
 
 void CWinApp::OnHelp() {
-    if (m_pMainWnd) m_pMainWnd->WinHelp(0, HELP_CONTENTS);
+    if (!m_pMainWnd) return;
+    // The window in front (the main window or its last active popup), then its owners, are asked
+    // for the help of what they show; without an answer the help file's contents are shown.
+    for (HWND hWnd = ::GetLastActivePopup(m_pMainWnd->m_hWnd); hWnd; hWnd = ::GetParent(hWnd))
+        if (::SendMessageA(hWnd, WM_COMMANDHELP, 0, 0)) return;
+    m_pMainWnd->WinHelp(0, HELP_CONTENTS);
 }
 
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE, char* lpCmdLine, int nCmdShow) {
