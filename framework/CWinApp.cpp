@@ -1,10 +1,13 @@
 #include "CWinApp.h"
 
+#include <vector>
+
 #include "AfxRes.h"
 #include "CCmdUI.h"
 #include "CDocTemplate.h"
 #include "CDocument.h"
 #include "CFrameWnd.h"
+#include "CNewTypeDlg.h"
 #include "CRecentFileList.h"
 #include "CView.h"
 #include "CWnd.h"
@@ -213,10 +216,21 @@ BOOL CWinApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
 }
 
 void CWinApp::OnFileNew() {
-    // One template: its new document. Several: the first (a program that offers a choice among
-    // them replaces this handler).
-    if (m_templateList.GetSize() == 0) return;
-    static_cast<CDocTemplate*>(m_templateList[0])->OpenDocumentFile(nullptr);
+    // The templates that name a new file; with several the user chooses among them.
+    std::vector<CDocTemplate*> templates;
+    for (int i = 0; i < m_templateList.GetSize(); ++i) {
+        auto* pTemplate = static_cast<CDocTemplate*>(m_templateList[i]);
+        CString name;
+        if (pTemplate->GetDocString(name, CDocTemplate::fileNewName)) templates.push_back(pTemplate);
+    }
+    if (templates.empty()) return;
+    CDocTemplate* pTemplate = templates[0];
+    if (templates.size() > 1) {
+        CNewTypeDlg dialog(templates, m_pMainWnd);
+        if (dialog.DoModal() != IDOK) return;
+        pTemplate = dialog.m_pSelectedTemplate;
+    }
+    pTemplate->OpenDocumentFile(nullptr);
 }
 
 void CWinApp::OnAppExit() {

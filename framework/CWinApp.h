@@ -68,6 +68,8 @@ public:
     virtual void DoWaitCursor(int nCode);
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo = nullptr) override;
+    // New (ID_FILE_NEW, when a program routes it here): an empty document of the template that
+    // names a new file, or of the one the user picks when several do.
     void OnFileNew();
     void OnAppExit();
     BOOL OnOpenRecentFile(UINT nID);

@@ -118,6 +118,7 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
+    ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
     ON_COMMAND(ID_TEST_ALL, OnHandled)
     ON_COMMAND(ID_TEST_FROM_DOC, OnHandled)
     ON_COMMAND(ID_TEST_FROM_CHILD, OnHandled)
@@ -442,4 +443,64 @@ TEST_F(DocViewFixture, StaticSplitterHoldsTheDocumentsViewsInItsPanes) {
     pList->Invalidate();
     EXPECT_TRUE(support::PumpUntil([&] { return !pList->m_drawn.empty(); }));
     EXPECT_EQ(pList->m_drawn[0], 0u);
+}
+
+namespace {
+// Answers the New command's choice from inside its modal loop: reads the list, picks an entry.
+struct NewChoice {
+    int pick;  // list entry; -1: Cancel
+    std::vector<std::string> entries;
+};
+NewChoice* g_pChoice = nullptr;
+BOOL CALLBACK FindNewDialog(HWND h, LPARAM l) {
+    char title[16] = "";
+    GetWindowTextA(h, title, sizeof title);
+    if (std::string(title) != "New") return TRUE;
+    *reinterpret_cast<HWND*>(l) = h;
+    return FALSE;
+}
+void CALLBACK AnswerNewChoice(HWND, UINT, UINT_PTR nIDEvent, DWORD) {
+    HWND hDlg = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindNewDialog, reinterpret_cast<LPARAM>(&hDlg));
+    if (!hDlg) return;
+    KillTimer(nullptr, nIDEvent);
+    HWND hList = GetDlgItem(hDlg, 0xE202);
+    for (int i = 0; i < static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0)); ++i) {
+        char text[64] = "";
+        SendMessageA(hList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        g_pChoice->entries.push_back(text);
+    }
+    if (g_pChoice->pick >= 0) SendMessageA(hList, LB_SETCURSEL, static_cast<WPARAM>(g_pChoice->pick), 0);
+    PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(g_pChoice->pick >= 0 ? IDOK : IDCANCEL, BN_CLICKED), 0);
+}
+}  // namespace
+
+TEST_F(DocViewFixture, NewOffersTheTemplatesByNameWhenThereAreSeveral) {
+    auto* pOther = new CMultiDocTemplate(IDR_TEST_OTHER_DOC, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild),
+                                         RUNTIME_CLASS(CTestView));
+    app.AddDocTemplate(pOther);
+    struct NewCase {
+        int pick;
+        const char* title;  // of the new document; null: none
+    };
+    static const NewCase kCases[] = {{1, "Other1"}, {-1, nullptr}, {0, "Test1"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pick);
+        NewChoice choice = {c.pick, {}};
+        g_pChoice = &choice;
+        SetTimer(nullptr, 0, 20, AnswerNewChoice);
+        CDocument* pBefore = pMain->GetActiveDocument();
+        pMain->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_NEW, 0));
+        EXPECT_EQ(choice.entries, (std::vector<std::string>{"Test", "Other sheet"}));
+        CDocument* pDoc = pMain->GetActiveDocument();
+        if (c.title) {
+            ASSERT_NE(pDoc, nullptr);
+            EXPECT_NE(pDoc, pBefore);
+            EXPECT_STREQ(pDoc->GetTitle(), c.title);
+            EXPECT_TRUE(pDoc->GetPathName().IsEmpty());
+        } else {
+            EXPECT_EQ(pDoc, pBefore);
+        }
+    }
+    g_pChoice = nullptr;
 }
