@@ -10,6 +10,11 @@ class CWnd;
 
 // Command of the Help key and menu item; an application's message map routes it to its help handler.
 #define ID_HELP 0xE146
+// Asks a window for the help of what it shows: TRUE when it called Windows Help. lParam is a help
+// context, or 0 for the window's own (a dialog's: HID_BASE_RESOURCE + its help id).
+#define WM_COMMANDHELP 0x0365
+// Help contexts of resources (dialog templates) start here.
+#define HID_BASE_RESOURCE 0x00020000UL
 // String resource with the application's title; when absent the executable's name is used.
 #define AFX_IDS_APP_TITLE 0xE000
 

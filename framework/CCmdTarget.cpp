@@ -15,19 +15,26 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
 }
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    // WM_NOTIFY codes arrive as MAKELONG(code, WM_NOTIFY); everything else is a WM_COMMAND code.
+    UINT nMessage = WM_COMMAND;
+    UINT nEntryCode = static_cast<UINT>(nCode);
+    if (nEntryCode != static_cast<UINT>(CN_UPDATE_COMMAND_UI) && HIWORD(nEntryCode) != 0) {
+        nMessage = HIWORD(nEntryCode);
+        nEntryCode = LOWORD(nEntryCode);
+    }
     for (const AFX_MSGMAP* map = GetMessageMap(); map;
          map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e) {
-            if (e->nMessage == WM_COMMAND && e->nCode == static_cast<UINT>(nCode) && e->nID <= nID &&
-                nID <= e->nLastID) {
-                if (pHandlerInfo) {
-                    pHandlerInfo->pTarget = this;
-                    pHandlerInfo->pEntry = e;
-                    return TRUE;
-                }
-                e->pfn(this, MAKEWPARAM(nID, nCode), reinterpret_cast<LPARAM>(pExtra));
+            if (e->nMessage != nMessage || e->nCode != nEntryCode || nID < e->nID || e->nLastID < nID)
+                continue;
+            if (pHandlerInfo) {
+                pHandlerInfo->pTarget = this;
+                pHandlerInfo->pEntry = e;
                 return TRUE;
             }
+            WPARAM wParam = nMessage == WM_NOTIFY ? nID : MAKEWPARAM(nID, nCode);
+            e->pfn(this, wParam, reinterpret_cast<LPARAM>(pExtra));
+            return TRUE;
         }
     }
     return FALSE;

@@ -17,8 +17,10 @@ public:
     CCmdTarget() = default;
 
     // Runs the handler of command nID with notification code nCode; FALSE when there is none.
-    // pExtra reaches the handler's thunk as its LPARAM (the control's window for notifications,
-    // the CCmdUI for CN_UPDATE_COMMAND_UI). With pHandlerInfo the handler is only looked up.
+    // nCode is a WM_COMMAND code (CN_COMMAND, a control's notification, CN_UPDATE_COMMAND_UI) or
+    // MAKELONG(code, WM_NOTIFY). pExtra reaches the handler's thunk as its LPARAM (the control's
+    // window for WM_COMMAND notifications, an AFX_NOTIFY for WM_NOTIFY). With pHandlerInfo the
+    // handler is only looked up: TRUE and the handler in *pHandlerInfo when there is one.
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo = nullptr);
 
     // The application's hourglass: on for a long operation, off again, shown again after a box.

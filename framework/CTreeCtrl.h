@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include "CImageList.h"
+
 class CTreeCtrl : public CWnd {
     DECLARE_DYNAMIC(CTreeCtrl)
 public:
@@ -38,6 +40,13 @@ public:
     // Deletes the item and everything below it.
     BOOL DeleteItem(HTREEITEM hItem) const {
         return static_cast<BOOL>(SendMessage(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(hItem)));
+    }
+    // The list of normal (TVSIL_NORMAL) or state (TVSIL_STATE) images; the previous list's object,
+    // or null when no CImageList holds it.
+    CImageList* SetImageList(CImageList* pImageList, int nImageListType) const {
+        return CImageList::FromHandlePermanent(reinterpret_cast<HIMAGELIST>(SendMessage(
+            TVM_SETIMAGELIST, static_cast<WPARAM>(nImageListType),
+            reinterpret_cast<LPARAM>(pImageList ? pImageList->m_hImageList : nullptr))));
     }
     // Expands or collapses an item's children (TVE_ codes).
     BOOL Expand(HTREEITEM hItem, UINT nCode) const {

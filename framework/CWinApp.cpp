@@ -63,6 +63,8 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::Run() {
+    // A program that made no main window in InitInstance has nothing to run: it ends at once.
+    if (!m_pMainWnd) PostQuitMessage(0);
     for (;;) {
         MSG peek;
         for (LONG lIdleCount = 0; !PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE);)
@@ -78,11 +80,7 @@ int CWinApp::Run() {
 }
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
-    for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = GetParent(hWnd)) {
-        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-        if (pWnd && pWnd->PreTranslateMessage(pMsg)) return TRUE;
-    }
-    return FALSE;
+    return CWnd::WalkPreTranslateTree(nullptr, pMsg);
 }
 
 BOOL CWinApp::OnIdle(LONG lCount) {
@@ -277,7 +275,12 @@ BOOL CWinApp::Enable3dControlsStatic() {
 }
 
 void CWinApp::OnHelp() {
-    if (m_pMainWnd) m_pMainWnd->WinHelp(0, HELP_CONTENTS);
+    if (!m_pMainWnd) return;
+    // The window in front (the main window or its last active popup), then its owners, are asked
+    // for the help of what they show; without an answer the help file's contents are shown.
+    for (HWND hWnd = ::GetLastActivePopup(m_pMainWnd->m_hWnd); hWnd; hWnd = ::GetParent(hWnd))
+        if (::SendMessageA(hWnd, WM_COMMANDHELP, 0, 0)) return;
+    m_pMainWnd->WinHelp(0, HELP_CONTENTS);
 }
 
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE, char* lpCmdLine, int nCmdShow) {

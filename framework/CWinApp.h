@@ -1,6 +1,7 @@
 // The application: one global object per program, derived from CWinApp. The framework's WinMain
 // calls its InitInstance; when that returns TRUE, Run pumps messages until the main window is
-// gone (WM_QUIT), then ExitInstance gives the exit code. When InitInstance returns FALSE the
+// gone (WM_QUIT), or ends at once when there is no main window; then ExitInstance gives the exit
+// code. When InitInstance returns FALSE the
 // program ends after ExitInstance.
 #pragma once
 #include "AfxGlobals.h"
@@ -40,7 +41,8 @@ public:
     // Turns on the three-dimensional look of dialog controls when ctl3d32.dll is present.
     BOOL Enable3dControlsStatic();
 
-    // Help: the program's help file (the executable's path with the extension .HLP).
+    // Help command: asks the main window (or its active popup) for the help of what it shows
+    // (WM_COMMANDHELP); without an answer, the contents of the help file.
     void OnHelp();
 
     // Document templates, owned by the application from here on.
@@ -82,6 +84,8 @@ public:
     int m_nCmdShow = SW_SHOWNORMAL;
     const char* m_pszAppName;
     const char* m_pszExeName;
+    // The help file: the executable's path with the extension .HLP. A program may point it at a
+    // string of its own that lives as long as the application.
     const char* m_pszHelpFilePath;
     MSG m_msgCur = {};
 

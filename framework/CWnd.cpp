@@ -35,6 +35,9 @@ CurrentMessage g_current = {};
 CWnd* g_pWndInit = nullptr;
 HHOOK g_hHookCreate = nullptr;
 int g_nHookCount = 0;
+
+// The window whose controls' notifications are not dispatched while UpdateData fills them.
+HWND g_hWndLockout = nullptr;
 }  // namespace
 
 CWnd::~CWnd() {
@@ -89,8 +92,14 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
     if (!Attach(hWnd)) return FALSE;
     WNDPROC old = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::AfxWndProc)));
-    if (old != &CWnd::AfxWndProc) m_pfnSuper = old;
+    WNDPROC* pSuper = GetSuperWndProcAddr();
+    // A slot shared by a class's windows keeps the first procedure it was given.
+    if (old != &CWnd::AfxWndProc && (pSuper == &m_pfnSuper || !*pSuper)) *pSuper = old;
     return TRUE;
+}
+
+WNDPROC* CWnd::GetSuperWndProcAddr() {
+    return &m_pfnSuper;
 }
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
@@ -99,7 +108,8 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
 }
 
 HWND CWnd::UnsubclassWindow() {
-    if (m_pfnSuper) SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    WNDPROC* pSuper = GetSuperWndProcAddr();
+    if (*pSuper) SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(*pSuper));
     m_pfnSuper = nullptr;
     return Detach();
 }
@@ -211,6 +221,61 @@ void CWnd::GetWindowText(CString& rString) const {
     rString.ReleaseBuffer(got);
 }
 
+void CWnd::ScreenToClient(LPRECT lpRect) const {
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CWnd::ClientToScreen(LPRECT lpRect) const {
+    ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) const {
+    ::MoveWindow(m_hWnd, lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
+                 bRepaint);
+}
+
+const CWnd CWnd::wndTop(HWND_TOP);
+const CWnd CWnd::wndBottom(HWND_BOTTOM);
+const CWnd CWnd::wndTopMost(HWND_TOPMOST);
+const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
+
+CWnd::CWnd(HWND hWndPlace) : m_hWnd(hWndPlace), m_bTemporary(true) {}
+
+BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags) const {
+    return ::SetWindowPos(m_hWnd, pWndInsertAfter ? pWndInsertAfter->m_hWnd : nullptr, x, y, cx, cy, nFlags);
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) const {
+    HWND hWndCenter = pAlternateOwner ? pAlternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
+    RECT area;
+    if (hWndCenter && !(GetStyle() & WS_CHILD)) {
+        ::GetWindowRect(hWndCenter, &area);
+    } else if (GetStyle() & WS_CHILD) {
+        ::GetClientRect(::GetParent(m_hWnd), &area);
+    } else {
+        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    }
+    RECT rect;
+    ::GetWindowRect(m_hWnd, &rect);
+    int width = rect.right - rect.left;
+    int height = rect.bottom - rect.top;
+    int x = (area.left + area.right - width) / 2;
+    int y = (area.top + area.bottom - height) / 2;
+    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int CWnd::GetDlgItemText(int nID, CString& rString) const {
+    HWND hWndItem = ::GetDlgItem(m_hWnd, nID);
+    if (!hWndItem) {
+        rString.Empty();
+        return 0;
+    }
+    int length = ::GetWindowTextLengthA(hWndItem);
+    int got = ::GetWindowTextA(hWndItem, rString.GetBuffer(length), length + 1);
+    rString.ReleaseBuffer(got);
+    return got;
+}
+
 CWnd* CWnd::GetDlgItem(int nID) const {
     return FromHandle(::GetDlgItem(m_hWnd, nID));
 }
@@ -220,20 +285,35 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
         SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
 }
 
-BOOL CWnd::WinHelp(DWORD_PTR dwData, UINT nCmd) {
+void CWnd::WinHelp(DWORD_PTR dwData, UINT nCmd) {
+    // Help belongs to the top-level window, so that its HELP_QUIT closes what its pages asked for.
     CWinApp* pApp = AfxGetApp();
-    return ::WinHelpA(m_hWnd, pApp ? pApp->m_pszHelpFilePath : nullptr, nCmd, dwData);
+    HWND hWndRoot = ::GetAncestor(m_hWnd, GA_ROOT);
+    ::WinHelpA(hWndRoot ? hWndRoot : m_hWnd, pApp ? pApp->m_pszHelpFilePath : nullptr, nCmd, dwData);
 }
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
+    // Filling the controls makes them notify; those notifications are not the user's.
+    HWND previousLockout = g_hWndLockout;
+    g_hWndLockout = m_hWnd;
     CDataExchange dx(this, bSaveAndValidate);
     DoDataExchange(&dx);
+    g_hWndLockout = previousLockout;
     return !dx.m_bFailed;
 }
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 
 BOOL CWnd::PreTranslateMessage(MSG*) {
+    return FALSE;
+}
+
+BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
+    for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = ::GetParent(hWnd)) {
+        CWnd* pWnd = FromHandlePermanent(hWnd);
+        if (pWnd && pWnd->PreTranslateMessage(pMsg)) return TRUE;
+        if (hWnd == hWndStop) break;
+    }
     return FALSE;
 }
 
@@ -273,6 +353,24 @@ void CWnd::OnMouseMove(UINT, POINT) {
 void CWnd::OnRButtonDown(UINT, POINT) {
     Default();
 }
+void CWnd::OnTimer(UINT_PTR) {
+    Default();
+}
+void CWnd::OnActivate(UINT, CWnd*, BOOL) {
+    Default();
+}
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) {
+    Default();
+}
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) {
+    Default();
+}
+void CWnd::OnDeleteItem(int, LPDELETEITEMSTRUCT) {
+    Default();
+}
+int CWnd::OnCompareItem(int, LPCOMPAREITEMSTRUCT) {
+    return static_cast<int>(Default());
+}
 
 LRESULT CALLBACK CWnd::AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* pWnd = FromHandlePermanent(hWnd);
@@ -309,6 +407,13 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         CWnd* pChild = hWndChild && hWndChild != m_hWnd ? FromHandlePermanent(hWndChild) : nullptr;
         if (pChild && pChild->OnChildNotify(message, wParam, lParam, pResult)) return TRUE;
     }
+    if (message == WM_NOTIFY) {
+        LRESULT result = 0;
+        if (OnNotify(wParam, lParam, &result)) {
+            *pResult = result;
+            return TRUE;
+        }
+    }
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message);
     if (!entry) return FALSE;
     *pResult = entry->pfn(this, wParam, lParam);
@@ -320,7 +425,15 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     HWND hWndControl = reinterpret_cast<HWND>(lParam);
     // Menus and accelerators (code 0 and 1) are both plain commands.
     int nCode = hWndControl ? HIWORD(wParam) : CN_COMMAND;
-    return OnCmdMsg(nID, nCode, hWndControl);
+    if (hWndControl && g_hWndLockout == m_hWnd) return TRUE;
+    return OnCmdMsg(nID, nCode, hWndControl, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
+    auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
+    if (g_hWndLockout == m_hWnd) return TRUE;
+    AFX_NOTIFY notify = {pResult, pNMHDR};
+    return OnCmdMsg(static_cast<UINT>(pNMHDR->idFrom), MAKELONG(pNMHDR->code, WM_NOTIFY), &notify, nullptr);
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* pResult) {
@@ -333,7 +446,8 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* pResult) 
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (m_pfnSuper) return ::CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
+    if (WNDPROC pfnSuper = *GetSuperWndProcAddr())
+        return ::CallWindowProcA(pfnSuper, m_hWnd, message, wParam, lParam);
     return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
 }
 
@@ -345,9 +459,10 @@ void CWnd::PostNcDestroy() {}
 
 void CWnd::OnNcDestroyed() {
     // The window is gone: give it back its procedure and untie it from this object.
-    if (m_pfnSuper &&
+    WNDPROC pfnSuper = *GetSuperWndProcAddr();
+    if (pfnSuper &&
         GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&CWnd::AfxWndProc))
-        SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+        SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnSuper));
     m_pfnSuper = nullptr;
     Detach();
     // The end of the main window ends the application's message loop.

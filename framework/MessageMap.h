@@ -7,6 +7,7 @@
 #include <windows.h>
 
 class CCmdTarget;
+class CWnd;
 
 // Calls one handler of a target with the message's parameters and gives its result.
 using AFX_PTHUNK = LRESULT (*)(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam);
@@ -33,6 +34,13 @@ class CCmdUI;
 
 // Messages that a parent hands back to the control that sent them are looked up at this offset.
 #define WM_REFLECT_BASE 0xBC00
+
+// What OnCmdMsg gets as pExtra for a WM_NOTIFY notification; its nCode is MAKELONG(code,
+// WM_NOTIFY).
+struct AFX_NOTIFY {
+    LRESULT* pResult;
+    NMHDR* pNMHDR;
+};
 
 namespace afx {
 template <class T, auto F>
@@ -106,6 +114,37 @@ LRESULT CallQueryDragIcon(CCmdTarget* p, WPARAM, LPARAM) {
     return reinterpret_cast<LRESULT>((static_cast<T*>(p)->*F)());
 }
 template <class T, auto F>
+LRESULT CallNotify(CCmdTarget* p, WPARAM, LPARAM lParam) {
+    auto* notify = reinterpret_cast<AFX_NOTIFY*>(lParam);
+    (static_cast<T*>(p)->*F)(notify->pNMHDR, notify->pResult);
+    return 0;
+}
+template <class T, auto F>
+LRESULT CallNotifyRange(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
+    auto* notify = reinterpret_cast<AFX_NOTIFY*>(lParam);
+    (static_cast<T*>(p)->*F)(static_cast<UINT>(wParam), notify->pNMHDR, notify->pResult);
+    return 0;
+}
+template <class T, auto F>
+LRESULT CallTimer(CCmdTarget* p, WPARAM wParam, LPARAM) {
+    (static_cast<T*>(p)->*F)(static_cast<UINT_PTR>(wParam));
+    return 0;
+}
+template <class T, auto F>
+LRESULT CallActivate(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
+    (static_cast<T*>(p)->*F)(LOWORD(wParam), T::FromHandle(reinterpret_cast<HWND>(lParam)), HIWORD(wParam));
+    return 0;
+}
+template <class T, auto F, class S>
+LRESULT CallOwnerDraw(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
+    (static_cast<T*>(p)->*F)(static_cast<int>(wParam), reinterpret_cast<S>(lParam));
+    return TRUE;
+}
+template <class T, auto F>
+LRESULT CallCompareItem(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
+    return (static_cast<T*>(p)->*F)(static_cast<int>(wParam), reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
+}
+template <class T, auto F>
 LRESULT CallCreate(CCmdTarget* p, WPARAM, LPARAM lParam) {
     return (static_cast<T*>(p)->*F)(reinterpret_cast<LPCREATESTRUCTA>(lParam));
 }
@@ -139,6 +178,22 @@ protected:                                                                      
 #define ON_CONTROL(code, id, memberFxn) \
     {WM_COMMAND, (code), (id), (id), &afx::CallVoid<ThisClass, &ThisClass::memberFxn>},
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
+#define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
+#define ON_EN_UPDATE(id, memberFxn) ON_CONTROL(EN_UPDATE, id, memberFxn)
+#define ON_EN_KILLFOCUS(id, memberFxn) ON_CONTROL(EN_KILLFOCUS, id, memberFxn)
+#define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(LBN_SELCHANGE, id, memberFxn)
+#define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(LBN_DBLCLK, id, memberFxn)
+#define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
+#define ON_CBN_EDITCHANGE(id, memberFxn) ON_CONTROL(CBN_EDITCHANGE, id, memberFxn)
+
+// WM_NOTIFY from control id: void handler(NMHDR* pNMHDR, LRESULT* pResult); *pResult (0 unless
+// the handler sets it) is the notification's result. The range form's handler also gets the id.
+#define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                     \
+    {WM_NOTIFY, static_cast<WORD>(wNotifyCode), (id), (id),                                       \
+     &afx::CallNotify<ThisClass, &ThisClass::memberFxn>},
+#define ON_NOTIFY_RANGE(wNotifyCode, id, idLast, memberFxn)                                       \
+    {WM_NOTIFY, static_cast<WORD>(wNotifyCode), (id), (idLast),                                   \
+     &afx::CallNotifyRange<ThisClass, &ThisClass::memberFxn>},
 
 // Asks whether command id is enabled, checked or has which text: void handler(CCmdUI*).
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                           \
@@ -185,3 +240,17 @@ protected:                                                                      
 #define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnMouseMove>},
 #define ON_WM_RBUTTONDOWN() \
     {WM_RBUTTONDOWN, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnRButtonDown>},
+#define ON_WM_TIMER() {WM_TIMER, 0, 0, 0, &afx::CallTimer<ThisClass, &ThisClass::OnTimer>},
+#define ON_WM_ACTIVATE() \
+    {WM_ACTIVATE, 0, 0, 0, &afx::CallActivate<ThisClass, &ThisClass::OnActivate>},
+#define ON_WM_DRAWITEM()                                                                          \
+    {WM_DRAWITEM, 0, 0, 0,                                                                        \
+     &afx::CallOwnerDraw<ThisClass, &ThisClass::OnDrawItem, LPDRAWITEMSTRUCT>},
+#define ON_WM_MEASUREITEM()                                                                       \
+    {WM_MEASUREITEM, 0, 0, 0,                                                                     \
+     &afx::CallOwnerDraw<ThisClass, &ThisClass::OnMeasureItem, LPMEASUREITEMSTRUCT>},
+#define ON_WM_DELETEITEM()                                                                        \
+    {WM_DELETEITEM, 0, 0, 0,                                                                      \
+     &afx::CallOwnerDraw<ThisClass, &ThisClass::OnDeleteItem, LPDELETEITEMSTRUCT>},
+#define ON_WM_COMPAREITEM() \
+    {WM_COMPAREITEM, 0, 0, 0, &afx::CallCompareItem<ThisClass, &ThisClass::OnCompareItem>},
