@@ -6,10 +6,13 @@
 #include "CFileDialog.h"
 #include "CView.h"
 #include "CWaitCursor.h"
+#include "CPropertySheet.h"
 #include "CWinApp.h"
 #include "NewTraceLog.h"
 #include "PlatformId.h"
 #include "TraceLogFormat.h"
+#include "TraceOptionsPage.h"
+#include "ViewOptionsPage.h"
 #include "ViewerShell.h"
 #include "resource.h"
 
@@ -22,6 +25,7 @@ BEGIN_MESSAGE_MAP(CFerrinTrcDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_TRACE_STOP, OnUpdateStopTrace)
     ON_COMMAND(ID_FILE_OPEN, ReopenDevice)
     ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateReopenDevice)
+    ON_COMMAND(ID_TRACE_OPTIONS, OnOptions)
 END_MESSAGE_MAP()
 
 namespace {
@@ -207,4 +211,30 @@ void CFerrinTrcDoc::SaveTraceLog(const char* pszPath) {
     if (strChosen != strCurrent && !MoveFileA(pszPath, dialog.GetPathName()))
         AfxMessageBox("Error saving file");
     m_bSaved = TRUE;
+}
+
+void CFerrinTrcDoc::OnOptions() {
+    CPropertySheet sheet("");
+    CTraceOptionsPage tracePage;
+    CViewOptionsPage viewPage;
+    tracePage.m_bAsciiTrace = (TraceMask & kTraceAscii) != 0;
+    tracePage.m_bDChannelTrace = (TraceMask & kTraceDChannel) != 0;
+    tracePage.m_bLayer1Trace = (TraceMask & kTraceLayer1) != 0;
+    viewPage.m_bKeepAddedItemVisible = m_bKeepAddedItemVisible;
+    sheet.AddPage(&tracePage);
+    sheet.AddPage(&viewPage);
+    if (sheet.DoModal() != IDOK) return;
+
+    m_bKeepAddedItemVisible = viewPage.m_bKeepAddedItemVisible;
+    const DWORD nMask = (tracePage.m_bDChannelTrace ? kTraceDChannel : 0) |
+                        (tracePage.m_bAsciiTrace ? kTraceAscii : 0) |
+                        (tracePage.m_bLayer1Trace ? kTraceLayer1 : 0);
+    const BOOL bChanged = nMask != TraceMask;
+    TraceMask = nMask;
+    if (!bChanged ||
+        ::MessageBoxA(nullptr, LoadText(IDS_RESTART_TRACE), LoadText(IDS_INFORMATION),
+                      MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return;
+    CString strError;
+    if (TraceDisable(strError) && !TraceEnable(strError)) AfxMessageBox("Could not restart trace.");
 }

@@ -31,6 +31,8 @@ public:
     void StartTrace();
     void StopTrace();
     void ReopenDevice();
+    // The Options sheet: trace mask and the list's scrolling; a changed mask may restart tracing.
+    void OnOptions();
     void OnUpdateStartTrace(CCmdUI* pCmdUI);
     void OnUpdateStopTrace(CCmdUI* pCmdUI);
     void OnUpdateReopenDevice(CCmdUI* pCmdUI);
