@@ -30,6 +30,7 @@ struct FrameworkString {
 };
 const FrameworkString kFrameworkStrings[] = {
     {AFX_IDS_IDLEMESSAGE, "Ready"},
+    {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},
     {AFX_IDP_COMMAND_FAILURE, "Command failed."},
     {ID_INDICATOR_CAPS, "CAP"},
     {ID_INDICATOR_NUM, "NUM"},

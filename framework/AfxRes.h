@@ -50,4 +50,5 @@
 
 // Framework strings (their texts are built in, see AfxGlobals.cpp).
 #define AFX_IDS_IDLEMESSAGE 0xE001
+#define AFX_IDP_FAILED_TO_OPEN_DOC 0xF104
 #define AFX_IDP_COMMAND_FAILURE 0xF109

@@ -5,12 +5,6 @@
 #include "CObject.h"
 #include "MessageMap.h"
 
-// Filled by OnCmdMsg instead of calling the handler: whether (and where) a command has one.
-struct AFX_CMDHANDLERINFO {
-    CCmdTarget* pTarget;
-    const AFX_MSGMAP_ENTRY* pEntry;
-};
-
 class CCmdTarget : public CObject {
     DECLARE_DYNAMIC(CCmdTarget)
 public:

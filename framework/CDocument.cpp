@@ -132,7 +132,15 @@ BOOL CDocument::OnNewDocument() {
     return TRUE;
 }
 
-BOOL CDocument::OnOpenDocument(const char*) {
+BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
+    // The file must be there and readable; a document class reads its contents itself.
+    HANDLE hFile = CreateFileA(lpszPathName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) {
+        AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC);
+        return FALSE;
+    }
+    CloseHandle(hFile);
     DeleteContents();
     SetModifiedFlag(FALSE);
     return TRUE;

@@ -44,6 +44,7 @@ public:
     virtual void UpdateFrameCounts();
 
     virtual BOOL OnNewDocument();
+    // The base opens and closes the file: "Failed to open document." and FALSE when it cannot.
     virtual BOOL OnOpenDocument(const char* lpszPathName);
     virtual BOOL OnSaveDocument(const char* lpszPathName);
     virtual void OnCloseDocument();

@@ -11,6 +11,7 @@ IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     ON_WM_MDIACTIVATE()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
@@ -137,4 +138,10 @@ void CMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd*) {
     }
     if (CView* pView = GetActiveView()) pView->OnActivateView(bActivate, pView, pView);
     pFrame->OnUpdateFrameTitle(TRUE);
+}
+
+void CMDIChildWnd::OnSize(UINT nType, int cx, int cy) {
+    // The MDI child's own processing keeps the maximised child's menu-bar buttons and caption.
+    Default();
+    CFrameWnd::OnSize(nType, cx, cy);
 }

@@ -26,6 +26,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
+    void OnSize(UINT nType, int cx, int cy);
 
     HMENU m_hMenuShared = nullptr;  // the template's menu, shown while this child is active
 

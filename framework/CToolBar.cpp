@@ -9,6 +9,10 @@
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
+BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
+    ON_MESSAGE(WM_NOTIFY, OnToolTipNotify)
+END_MESSAGE_MAP()
+
 namespace {
 // A button's state as its command's handler sets it.
 class CToolCmdUI : public CCmdUI {
@@ -105,4 +109,35 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
         state.m_nID = nID;
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }
+}
+
+LRESULT CToolBar::OnToolTipNotify(WPARAM wParam, LPARAM lParam) {
+    auto* pHeader = reinterpret_cast<NMHDR*>(lParam);
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pHeader->code == TTN_GETDISPINFOA || pHeader->code == TTN_GETDISPINFOW) {
+        // A command's string is "prompt\ntip".
+        UINT nID = static_cast<UINT>(pHeader->idFrom);
+        CString text;
+        AfxLoadString(nID, text);
+        int newline = text.Find('\n');
+        CString tip = newline >= 0 ? text.Mid(newline + 1) : CString();
+        if (pHeader->code == TTN_GETDISPINFOA) {
+            auto* pInfo = reinterpret_cast<NMTTDISPINFOA*>(lParam);
+            lstrcpynA(pInfo->szText, tip, sizeof pInfo->szText);
+            pInfo->lpszText = pInfo->szText;
+        } else {
+            auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+            int count = sizeof pInfo->szText / sizeof pInfo->szText[0];
+            if (!MultiByteToWideChar(CP_ACP, 0, tip, -1, pInfo->szText, count)) pInfo->szText[0] = 0;
+            pInfo->szText[count - 1] = 0;
+            pInfo->lpszText = pInfo->szText;
+        }
+        if ((m_dwStyle & CBRS_FLYBY) && pFrame) pFrame->SetMessageText(nID);
+        return 0;
+    }
+    if (pHeader->code == TTN_POP && (m_dwStyle & CBRS_FLYBY) && pFrame) {
+        pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
+        return 0;
+    }
+    return DefWindowProc(WM_NOTIFY, wParam, lParam);
 }

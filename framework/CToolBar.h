@@ -23,8 +23,12 @@ public:
     UINT GetButtonState(UINT nID) const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // The tips' texts, asked by the bar's tool-tip window, and the fly-by prompts.
+    LRESULT OnToolTipNotify(WPARAM wParam, LPARAM lParam);
 
 private:
     SIZE m_sizeImage = {16, 15};
     int m_nImages = 0;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -408,6 +408,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         if (pChild && pChild->OnChildNotify(message, wParam, lParam, pResult)) return TRUE;
     }
     if (message == WM_NOTIFY) {
+        // The ON_NOTIFY entries, then (below) a plain ON_MESSAGE(WM_NOTIFY) entry.
         LRESULT result = 0;
         if (OnNotify(wParam, lParam, &result)) {
             *pResult = result;

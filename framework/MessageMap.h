@@ -28,12 +28,8 @@ struct AFX_MSGMAP {
 // Notification code of a menu or accelerator command, and of the question whether a command is
 // enabled, checked or has which text (the handler gets a CCmdUI*).
 #define CN_COMMAND 0
-#define CN_UPDATE_COMMAND_UI (-1)
-
-class CCmdUI;
-
-// Messages that a parent hands back to the control that sent them are looked up at this offset.
-#define WM_REFLECT_BASE 0xBC00
+// Code of the command-state query of menu items and tool-bar buttons (the handler gets a CCmdUI*).
+#define CN_UPDATE_COMMAND_UI ((UINT)(-1))
 
 // What OnCmdMsg gets as pExtra for a WM_NOTIFY notification; its nCode is MAKELONG(code,
 // WM_NOTIFY).
@@ -41,6 +37,17 @@ struct AFX_NOTIFY {
     LRESULT* pResult;
     NMHDR* pNMHDR;
 };
+
+// Filled by OnCmdMsg when asked only whether a target has a handler (the handler is not called).
+struct AFX_CMDHANDLERINFO {
+    CCmdTarget* pTarget;
+    const AFX_MSGMAP_ENTRY* pEntry;
+};
+
+class CCmdUI;
+
+// Messages that a parent hands back to the control that sent them are looked up at this offset.
+#define WM_REFLECT_BASE 0xBC00
 
 namespace afx {
 template <class T, auto F>
@@ -224,22 +231,7 @@ protected:                                                                      
     {WM_SYSCOMMAND, 0, 0, 0, &afx::CallSysCommand<ThisClass, &ThisClass::OnSysCommand>},
 #define ON_WM_QUERYDRAGICON() \
     {WM_QUERYDRAGICON, 0, 0, 0, &afx::CallQueryDragIcon<ThisClass, &ThisClass::OnQueryDragIcon>},
-#define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, &afx::CallSize<ThisClass, &ThisClass::OnSize>},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, &afx::CallVoid<ThisClass, &ThisClass::OnClose>},
-#define ON_WM_INITMENUPOPUP() \
-    {WM_INITMENUPOPUP, 0, 0, 0, &afx::CallInitMenuPopup<ThisClass, &ThisClass::OnInitMenuPopup>},
-#define ON_WM_MENUSELECT() \
-    {WM_MENUSELECT, 0, 0, 0, &afx::CallMenuSelect<ThisClass, &ThisClass::OnMenuSelect>},
-#define ON_WM_MDIACTIVATE() \
-    {WM_MDIACTIVATE, 0, 0, 0, &afx::CallMdiActivate<ThisClass, &ThisClass::OnMDIActivate>},
-#define ON_WM_SETCURSOR() \
-    {WM_SETCURSOR, 0, 0, 0, &afx::CallSetCursor<ThisClass, &ThisClass::OnSetCursor>},
-#define ON_WM_LBUTTONDOWN() \
-    {WM_LBUTTONDOWN, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnLButtonDown>},
-#define ON_WM_LBUTTONUP() {WM_LBUTTONUP, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnLButtonUp>},
-#define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnMouseMove>},
-#define ON_WM_RBUTTONDOWN() \
-    {WM_RBUTTONDOWN, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnRButtonDown>},
 #define ON_WM_TIMER() {WM_TIMER, 0, 0, 0, &afx::CallTimer<ThisClass, &ThisClass::OnTimer>},
 #define ON_WM_ACTIVATE() \
     {WM_ACTIVATE, 0, 0, 0, &afx::CallActivate<ThisClass, &ThisClass::OnActivate>},
@@ -254,3 +246,18 @@ protected:                                                                      
      &afx::CallOwnerDraw<ThisClass, &ThisClass::OnDeleteItem, LPDELETEITEMSTRUCT>},
 #define ON_WM_COMPAREITEM() \
     {WM_COMPAREITEM, 0, 0, 0, &afx::CallCompareItem<ThisClass, &ThisClass::OnCompareItem>},
+#define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, &afx::CallSize<ThisClass, &ThisClass::OnSize>},
+#define ON_WM_INITMENUPOPUP() \
+    {WM_INITMENUPOPUP, 0, 0, 0, &afx::CallInitMenuPopup<ThisClass, &ThisClass::OnInitMenuPopup>},
+#define ON_WM_MENUSELECT() \
+    {WM_MENUSELECT, 0, 0, 0, &afx::CallMenuSelect<ThisClass, &ThisClass::OnMenuSelect>},
+#define ON_WM_MDIACTIVATE() \
+    {WM_MDIACTIVATE, 0, 0, 0, &afx::CallMdiActivate<ThisClass, &ThisClass::OnMDIActivate>},
+#define ON_WM_SETCURSOR() \
+    {WM_SETCURSOR, 0, 0, 0, &afx::CallSetCursor<ThisClass, &ThisClass::OnSetCursor>},
+#define ON_WM_LBUTTONDOWN() \
+    {WM_LBUTTONDOWN, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnLButtonDown>},
+#define ON_WM_LBUTTONUP() {WM_LBUTTONUP, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnLButtonUp>},
+#define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnMouseMove>},
+#define ON_WM_RBUTTONDOWN() \
+    {WM_RBUTTONDOWN, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnRButtonDown>},

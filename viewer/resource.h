@@ -11,10 +11,33 @@
 #define IDS_RESTART_TRACE 144
 #define IDS_INFORMATION 145
 
-// Commands of the device document.
+// The main frame (menu without a document, accelerators, icon, tool bar, title) and the
+// documents' templates (menu and document string).
+#define IDR_MAINFRAME 128
+#define IDR_LUMARO_DEVICE 129
+#define IDR_LOG_DOCUMENT 134
+#define IDS_DEVICE_PATH 133
+
+// Dialogs and pictures.
+#define IDD_ABOUTBOX 100
+#define IDD_SELECT_ADAPTER 140
+#define IDB_ABOUT 141
+#define IDC_ADAPTER_LIST 1002
+
+// Commands of the viewer's menus.
 #define ID_TRACE_START 32771
 #define ID_TRACE_STOP 32772
-#define ID_TRACE_OPTIONS 32797
+#define ID_VIEW_CARD_STATUS 32789
+#define ID_FILE_OPEN_LOG 32790
+#define ID_FILE_OPEN_LOG_NODOC 32791
+#define ID_VIEW_CARD_STATISTICS 32793
+#define ID_VIEW_INFORMATION 32794
+#define ID_FILE_SAVE_DIAGNOSTICS 32795
+#define ID_VIEW_OPTIONS 32797
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
 
 // The Options sheet's pages and their check boxes.
 #define IDD_TRACE_OPTIONS 175

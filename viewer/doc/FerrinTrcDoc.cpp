@@ -25,7 +25,7 @@ BEGIN_MESSAGE_MAP(CFerrinTrcDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_TRACE_STOP, OnUpdateStopTrace)
     ON_COMMAND(ID_FILE_OPEN, ReopenDevice)
     ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateReopenDevice)
-    ON_COMMAND(ID_TRACE_OPTIONS, OnOptions)
+    ON_COMMAND(ID_VIEW_OPTIONS, OnOptions)
 END_MESSAGE_MAP()
 
 namespace {
