@@ -18,6 +18,7 @@
 #include "MessageBoxResponder.h"
 #include "MessagePump.h"
 #include "TempFolder.h"
+#include "SelectAdapterDlg.h"
 #include "TraceChildFrame.h"
 #include "TraceLogFormat.h"
 #include "TraceStore.h"
@@ -46,6 +47,34 @@ public:
         m_hints.push_back({lHint, reinterpret_cast<INT_PTR>(pHint)});
     }
     std::vector<std::pair<LPARAM, INT_PTR>> m_hints;
+};
+
+// Runs the adapter choice and, once its list is filled, reads the list and answers it.
+class CAnsweredSelectDlg : public CSelectAdapterDlg {
+public:
+    CAnsweredSelectDlg(const CString* pNames, int nCount, int nSelect) : CSelectAdapterDlg(pNames, nCount), m_nSelect(nSelect) {}
+    BOOL OnInitDialog() override {
+        CSelectAdapterDlg::OnInitDialog();
+        HWND hList = ::GetDlgItem(m_hWnd, IDC_ADAPTER_LIST);
+        for (int i = 0; i < static_cast<int>(::SendMessageA(hList, LB_GETCOUNT, 0, 0)); ++i) {
+            char text[64] = "";
+            ::SendMessageA(hList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            m_entries.push_back(text);
+        }
+        // OK without a selection leaves the dialog open; then the entry is chosen, or Cancel.
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+        m_bOpenAfterBareOk = GetChosenIndex() == -1;
+        if (m_nSelect < 0) {
+            SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+        } else {
+            ::SendMessageA(hList, LB_SETCURSEL, static_cast<WPARAM>(m_nSelect), 0);
+            SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+        }
+        return TRUE;
+    }
+    std::vector<std::string> m_entries;
+    BOOL m_bOpenAfterBareOk = FALSE;
+    int m_nSelect;
 };
 
 class TraceWindowFixture : public testing::Test {
@@ -238,4 +267,83 @@ TEST_F(TraceWindowFixture, ALogOfAnotherFormatGivesItsMessageAndNoWindow) {
     ASSERT_EQ(boxes.Seen().size(), 1u);
     EXPECT_EQ(boxes.Seen()[0].text, "This file is not a valid log file.");
     EXPECT_EQ(pMain->MDIGetActive(), nullptr);
+}
+
+TEST_F(TraceWindowFixture, AdapterChoiceListsTheAdaptersNotInUseAndGivesTheChosenSlot) {
+    const CString names[] = {"Corvanta BRI 1", "Corvanta BRI 2", "Corvanta BRI 3"};
+    struct ChoiceCase {
+        int inUseSlot;  // -1: none in use
+        int select;     // list entry; -1: Cancel
+        std::vector<std::string> entries;
+        int result, chosen;
+    };
+    const ChoiceCase kCases[] = {
+        {-1, 2, {"Corvanta BRI 1 - Inactive", "Corvanta BRI 2 - Inactive", "Corvanta BRI 3 - Inactive"}, IDOK, 2},
+        {-1, -1, {"Corvanta BRI 1 - Inactive", "Corvanta BRI 2 - Inactive", "Corvanta BRI 3 - Inactive"}, IDCANCEL, -1},
+        // An adapter in use is not listed, and the entries still name their own slots.
+        {0, 1, {"Corvanta BRI 2 - Inactive", "Corvanta BRI 3 - Inactive"}, IDOK, 2},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "in use " << c.inUseSlot << " select " << c.select);
+        for (int& flag : theApp.m_nInUse) flag = 0;
+        if (c.inUseSlot >= 0) theApp.m_nInUse[c.inUseSlot] = 1;
+        CAnsweredSelectDlg dialog(names, 3, c.select);
+        EXPECT_EQ(dialog.DoModal(), c.result);
+        EXPECT_EQ(dialog.m_entries, c.entries);
+        EXPECT_TRUE(dialog.m_bOpenAfterBareOk);
+        EXPECT_EQ(dialog.GetChosenIndex(), c.chosen);
+    }
+    for (int& flag : theApp.m_nInUse) flag = 0;
+}
+
+TEST_F(TraceWindowFixture, AdapterNamesAreCutToTheirSlots) {
+    const CString names[] = {CString('N', 60)};
+    CAnsweredSelectDlg dialog(names, 9, -1);  // a count above 8 is cut too
+    dialog.DoModal();
+    ASSERT_FALSE(dialog.m_entries.empty());
+    EXPECT_EQ(dialog.m_entries[0], std::string(39, 'N') + " - Inactive");
+}
+
+TEST_F(TraceWindowFixture, OtherViewsSelectionScrollsTheListOnlyWhileItHasNone) {
+    std::vector<Bytes> records;
+    for (int i = 0; i < 200; ++i) records.push_back(Numbered(Layer1FileRecord(14, 6), static_cast<std::uint8_t>(i)));
+    auto header = BuildTraceFileHeader(TraceLogTime{5, 3, 1998, 7, 8, 9});
+    Bytes file(header.begin(), header.end());
+    for (const Bytes& r : records) file.insert(file.end(), r.begin(), r.end());
+    HANDLE h = CreateFileA(logPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(h, file.data(), static_cast<DWORD>(file.size()), &written, nullptr);
+    CloseHandle(h);
+    auto* pDoc = static_cast<CFerrinLogDoc*>(theApp.m_pLogTemplate->OpenDocumentFile(logPath.c_str()));
+    ASSERT_NE(pDoc, nullptr);
+    CFerrinTrcListView* pList = ListOf(pDoc);
+    CListCtrl& list = pList->GetListCtrl();
+    ASSERT_EQ(list.GetItemCount(), 200);
+    auto visible = [&](int nItem) {
+        int top = list.GetTopIndex();
+        return nItem >= top && nItem < top + list.GetCountPerPage() + 1;
+    };
+    CHintView other;
+    pDoc->AddView(&other);
+    // Hints the list ignores do not scroll it.
+    pDoc->UpdateAllViews(&other, 0x80, reinterpret_cast<CObject*>(150));
+    EXPECT_FALSE(visible(150));
+    pDoc->UpdateAllViews(&other, 0x20, reinterpret_cast<CObject*>(150));
+    EXPECT_TRUE(visible(150));
+    // Once a row of its own is selected it stays where it is.
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    list.EnsureVisible(0, FALSE);
+    pDoc->UpdateAllViews(&other, 0x20, reinterpret_cast<CObject*>(180));
+    EXPECT_FALSE(visible(180));
+    EXPECT_TRUE(visible(0));
+    pDoc->RemoveView(&other);
+}
+
+TEST_F(TraceWindowFixture, CardStatisticsWithoutADeviceDocumentFails) {
+    support::MessageBoxResponder boxes;
+    boxes.Answer(IDOK);
+    pMain->SendMessage(WM_COMMAND, MAKEWPARAM(ID_VIEW_CARD_STATISTICS, 0));
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].text, "Command failed.");
+    EXPECT_FALSE(pMain->m_bStatsShown);
 }
