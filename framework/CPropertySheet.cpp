@@ -21,7 +21,8 @@ DWORD g_dwCreatingExStyle = 0;
 // The buttons that a modeless sheet that is not a wizard does without.
 const int kStandardButtons[] = {IDOK, IDCANCEL, 0x3021 /* Apply now */, IDHELP};
 
-const DWORD kDefaultSheetStyle = WS_SYSMENU | WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_VISIBLE;
+// The styles of the system's own template: a popup with caption, system menu and modal frame.
+const DWORD kSystemSheetStyle = static_cast<DWORD>(-1);
 
 // The extended template starts with version 1 and the signature 0xFFFF.
 struct DialogTemplateEx {
@@ -132,8 +133,10 @@ CTabCtrl* CPropertySheet::GetTabControl() {
 
 int CALLBACK CPropertySheet::SheetCallback(HWND, UINT message, LPARAM lParam) {
     if (message != PSCB_PRECREATE || !g_pSheetCreating || !lParam) return 0;
-    // The sheet's dialog template, given to be changed before the window is made: the window
-    // gets the styles asked for (a child window, say), keeping the template's font.
+    if (g_dwCreatingStyle == kSystemSheetStyle) return 0;
+    // The sheet's dialog template (this system gives a DLGTEMPLATE), given to be changed before
+    // the window is made: the window gets the styles asked for (a child window, say), keeping the
+    // template's font and look.
     auto* pTemplateEx = reinterpret_cast<DialogTemplateEx*>(lParam);
     DWORD* pStyle;
     DWORD* pExStyle;
@@ -145,7 +148,7 @@ int CALLBACK CPropertySheet::SheetCallback(HWND, UINT message, LPARAM lParam) {
         pStyle = &pTemplate->style;
         pExStyle = &pTemplate->dwExtendedStyle;
     }
-    *pStyle = g_dwCreatingStyle | (*pStyle & DS_SETFONT);
+    *pStyle = g_dwCreatingStyle | (*pStyle & (DS_SETFONT | DS_3DLOOK));
     *pExStyle = g_dwCreatingExStyle;
     return 0;
 }
@@ -188,11 +191,10 @@ BOOL CPropertySheet::CreateSheet(HWND hWndParent, DWORD dwStyle, DWORD dwExStyle
 }
 
 BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
-    if (dwStyle == static_cast<DWORD>(-1)) dwStyle = kDefaultSheetStyle;
     m_pParentWnd = pParentWnd;
     m_bModeless = TRUE;
     HWND hWndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
-    if (!hWndParent && !(dwStyle & WS_CHILD)) {
+    if (!hWndParent && (dwStyle == kSystemSheetStyle || !(dwStyle & WS_CHILD))) {
         CWnd* pMainWnd = AfxGetMainWnd();
         if (pMainWnd) hWndParent = pMainWnd->m_hWnd;
     }
@@ -205,7 +207,7 @@ INT_PTR CPropertySheet::DoModal() {
     CWnd* pMainWnd = AfxGetMainWnd();
     if (!hWndOwner && pMainWnd) hWndOwner = pMainWnd->m_hWnd;
     m_bModeless = FALSE;
-    if (!CreateSheet(hWndOwner, kDefaultSheetStyle, 0)) return -1;
+    if (!CreateSheet(hWndOwner, kSystemSheetStyle, 0)) return -1;
     // A sheet that could show none of its pages is of no use.
     if (!SendMessage(PSM_GETCURRENTPAGEHWND)) {
         DestroyWindow();

@@ -26,7 +26,8 @@ public:
     PROPSHEETHEADERA m_psh;
 
     virtual INT_PTR DoModal();
-    // dwStyle -1: a popup with caption, system menu and modal frame. FALSE when it was not made.
+    // dwStyle -1: the system's own, a popup with caption, system menu and modal frame. FALSE when it
+    // was not made.
     virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = static_cast<DWORD>(-1),
                         DWORD dwExStyle = 0);
 

@@ -208,11 +208,18 @@ TEST(Controls, ToolTipShowsTheStringOfItsControl) {
     POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     SetForegroundWindow(dlg.m_hWnd);
     SetCursorPos(centre.x, centre.y);
+    ASSERT_TRUE(support::PumpUntil([&] { return WindowFromPoint(centre) == button->m_hWnd; }));
     POINT client = centre;
     button->ScreenToClient(&client);
-    MSG msg = {button->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y), GetTickCount(), centre};
-    tip.RelayEvent(&msg);
-    EXPECT_TRUE(support::PumpUntil([&] { return tip.IsWindowVisible() != FALSE; }));
+    // The tip shows once the mouse has rested for its delay; a busy machine may disturb the first
+    // rest, so the mouse moves (is relayed) again while the tip has not shown.
+    bool shown = false;
+    for (int attempt = 0; attempt < 5 && !shown; ++attempt) {
+        MSG msg = {button->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y), GetTickCount(), centre};
+        tip.RelayEvent(&msg);
+        shown = support::PumpUntil([&] { return tip.IsWindowVisible() != FALSE; }, 2000);
+    }
+    EXPECT_TRUE(shown);
     // Its window goes with its owner's.
     dlg.DestroyWindow();
     EXPECT_EQ(tip.m_hWnd, nullptr);
