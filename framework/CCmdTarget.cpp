@@ -18,7 +18,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     // WM_NOTIFY codes arrive as MAKELONG(code, WM_NOTIFY); everything else is a WM_COMMAND code.
     UINT nMessage = WM_COMMAND;
     UINT nEntryCode = static_cast<UINT>(nCode);
-    if (nEntryCode != CN_UPDATE_COMMAND_UI && HIWORD(nEntryCode) != 0) {
+    if (nEntryCode != static_cast<UINT>(CN_UPDATE_COMMAND_UI) && HIWORD(nEntryCode) != 0) {
         nMessage = HIWORD(nEntryCode);
         nEntryCode = LOWORD(nEntryCode);
     }

@@ -21,7 +21,18 @@ public:
     // Runs when the dialog's controls exist, before it is shown: puts the members into the
     // controls. TRUE lets the system give the focus to the first control.
     virtual BOOL OnInitDialog();
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo = nullptr) override;
+
+    // The focus to a control, or to the next or previous tab stop, as the Tab key moves it.
+    void GotoDlgCtrl(CWnd* pWndCtrl) const {
+        SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), TRUE);
+    }
+    void NextDlgCtrl() const { SendMessage(WM_NEXTDLGCTL, 0, FALSE); }
+    void PrevDlgCtrl() const { SendMessage(WM_NEXTDLGCTL, 1, FALSE); }
+    // The default push button (the one Enter presses).
+    void SetDefID(UINT nID) const { SendMessage(DM_SETDEFID, nID); }
+    DWORD GetDefID() const { return static_cast<DWORD>(SendMessage(DM_GETDEFID)); }
+
     // Keyboard messages for the dialog's controls get the dialog's keyboard interface (Tab, arrow
     // keys, Enter, Esc, mnemonics).
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -66,6 +66,8 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::Run() {
+    // A program that made no main window in InitInstance has nothing to run: it ends at once.
+    if (!m_pMainWnd) PostQuitMessage(0);
     for (;;) {
         MSG peek;
         for (LONG lIdleCount = 0; !PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE);)
@@ -81,11 +83,7 @@ int CWinApp::Run() {
 }
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
-    for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = GetParent(hWnd)) {
-        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-        if (pWnd && pWnd->PreTranslateMessage(pMsg)) return TRUE;
-    }
-    return FALSE;
+    return CWnd::WalkPreTranslateTree(nullptr, pMsg);
 }
 
 BOOL CWinApp::OnIdle(LONG lCount) {

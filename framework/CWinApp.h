@@ -1,6 +1,7 @@
 // The application: one global object per program, derived from CWinApp. The framework's WinMain
 // calls its InitInstance; when that returns TRUE, Run pumps messages until the main window is
-// gone (WM_QUIT), then ExitInstance gives the exit code. When InitInstance returns FALSE the
+// gone (WM_QUIT), or ends at once when there is no main window; then ExitInstance gives the exit
+// code. When InitInstance returns FALSE the
 // program ends after ExitInstance.
 #pragma once
 #include "AfxGlobals.h"

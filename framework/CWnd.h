@@ -121,6 +121,9 @@ public:
 
     // Lets the window look at a message before it is dispatched; TRUE when it took the message.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Offers a message loop's message to the program's windows from its own window up through
+    // its parents (and owners), stopping after hWndStop; TRUE when one of them took it.
+    static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
 
     // Handlers of the ON_WM_ entries; each runs the default processing unless a class replaces it.
     int OnCreate(LPCREATESTRUCTA lpCreateStruct);

@@ -38,3 +38,11 @@
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
 #endif
+
+// The Options sheet's pages and their check boxes.
+#define IDD_TRACE_OPTIONS 175
+#define IDD_VIEW_OPTIONS 106
+#define IDC_KEEP_ADDED_ITEM_VISIBLE 1044
+#define IDC_DCHANNEL_TRACE 1045
+#define IDC_ASCII_TRACE 1046
+#define IDC_LAYER1_TRACE 1047

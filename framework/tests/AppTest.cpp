@@ -121,3 +121,9 @@ TEST(App, MakesTheMainWindowOwnerOfOtherDialogsAndForgetsItWhenItIsGone) {
     MSG msg;
     EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
+
+TEST(App, RunEndsAtOnceWithoutAMainWindow) {
+    CTestApp app;
+    ASSERT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(app.Run(), 0);
+}

@@ -191,9 +191,10 @@ TEST(Controls, ListsGiveTheirItemsTextsOfAnyLength) {
 TEST(Controls, ToolTipShowsTheStringOfItsControl) {
     CControlsDialog dlg;
     ASSERT_TRUE(dlg.Create(IDD_TEST_CONTROLS));
-    dlg.ShowWindow(SW_SHOW);
+    // Above the windows of other tests that share the display, so that the mouse rests on it.
+    dlg.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     CToolTipCtrl tip;
-    ASSERT_TRUE(tip.Create(&dlg));
+    ASSERT_TRUE(tip.Create(&dlg, TTS_ALWAYSTIP));
     CWnd* button = dlg.GetDlgItem(IDC_TEST_BUTTON);
     ASSERT_TRUE(tip.AddTool(button, IDS_TEST_TIP));
     EXPECT_EQ(tip.GetToolCount(), 1);
@@ -207,11 +208,18 @@ TEST(Controls, ToolTipShowsTheStringOfItsControl) {
     POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     SetForegroundWindow(dlg.m_hWnd);
     SetCursorPos(centre.x, centre.y);
+    ASSERT_TRUE(support::PumpUntil([&] { return WindowFromPoint(centre) == button->m_hWnd; }));
     POINT client = centre;
     button->ScreenToClient(&client);
-    MSG msg = {button->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y), GetTickCount(), centre};
-    tip.RelayEvent(&msg);
-    EXPECT_TRUE(support::PumpUntil([&] { return tip.IsWindowVisible() != FALSE; }));
+    // The tip shows once the mouse has rested for its delay; a busy machine may disturb the first
+    // rest, so the mouse moves (is relayed) again while the tip has not shown.
+    bool shown = false;
+    for (int attempt = 0; attempt < 5 && !shown; ++attempt) {
+        MSG msg = {button->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y), GetTickCount(), centre};
+        tip.RelayEvent(&msg);
+        shown = support::PumpUntil([&] { return tip.IsWindowVisible() != FALSE; }, 2000);
+    }
+    EXPECT_TRUE(shown);
     // Its window goes with its owner's.
     dlg.DestroyWindow();
     EXPECT_EQ(tip.m_hWnd, nullptr);

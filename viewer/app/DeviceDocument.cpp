@@ -1,26 +1,29 @@
 #include "DeviceDocument.h"
 
-// The device document and the statistics form are not part of the program yet: without them the
-// shell makes neither the trace template nor the statistics template, and no document is a
-// device document.
+#include "FerrinTrcDoc.h"
+
 CRuntimeClass* DeviceDocumentClass() {
-    return nullptr;
+    return RUNTIME_CLASS(CFerrinTrcDoc);
 }
 
+// The statistics form is not part of the program yet: without it the shell makes no statistics
+// template.
 CRuntimeClass* StatisticsFormClass() {
     return nullptr;
 }
 
-BOOL IsDeviceDocument(CDocument*) {
-    return FALSE;
+BOOL IsDeviceDocument(CDocument* pDoc) {
+    return pDoc != nullptr && pDoc->IsKindOf(RUNTIME_CLASS(CFerrinTrcDoc));
 }
 
-CTraceStore* DeviceDocumentStore(CDocument*) {
-    return nullptr;
+CTraceStore* DeviceDocumentStore(CDocument* pDoc) {
+    return IsDeviceDocument(pDoc) ? static_cast<CFerrinTrcDoc*>(pDoc)->GetTraceStore() : nullptr;
 }
 
-BOOL DeviceDocumentKeepsAddedItemVisible(CDocument*) {
-    return FALSE;
+BOOL DeviceDocumentKeepsAddedItemVisible(CDocument* pDoc) {
+    return IsDeviceDocument(pDoc) && static_cast<CFerrinTrcDoc*>(pDoc)->GetKeepAddedItemVisible();
 }
 
-void DeviceDocumentRecordArrived(CDocument*, CaptureBlock*) {}
+void DeviceDocumentRecordArrived(CDocument* pDoc, CaptureBlock* pBlock) {
+    if (IsDeviceDocument(pDoc)) static_cast<CFerrinTrcDoc*>(pDoc)->RecordArrived(pBlock);
+}

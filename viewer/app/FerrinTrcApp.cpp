@@ -7,6 +7,7 @@
 #include "FerrinTrcListView.h"
 #include "MainFrame.h"
 #include "ChildFrame.h"
+#include "SelectAdapterDlg.h"
 #include "TraceChildFrame.h"
 #include "resource.h"
 
@@ -100,4 +101,17 @@ void CFerrinTrcApp::OnOpenLogFile() {
 void CFerrinTrcApp::OnAppAbout() {
     CAboutDlg dialog;
     dialog.DoModal();
+}
+
+int CFerrinTrcApp::ChooseAdapter(const CString* pNames, int nCount) {
+    CSelectAdapterDlg dialog(pNames, nCount, m_pMainWnd);
+    return dialog.DoModal() == IDOK ? dialog.GetChosenIndex() : -1;
+}
+
+void CFerrinTrcApp::ReleaseAdapter(int nIndex) {
+    if (nIndex >= 0 && nIndex < kAdapterSlots) m_nInUse[nIndex] = 0;
+}
+
+void CFerrinTrcApp::SetStatusText(const char* pszText) {
+    if (auto* pMainFrame = dynamic_cast<CMainFrame*>(m_pMainWnd)) pMainFrame->SetStatusText(pszText);
 }

@@ -3,8 +3,9 @@
 #pragma once
 #include "CMultiDocTemplate.h"
 #include "CWinApp.h"
+#include "ViewerShell.h"
 
-class CFerrinTrcApp : public CWinApp {
+class CFerrinTrcApp : public CWinApp, public CViewerShell {
 public:
     static const int kAdapterSlots = 8;
 
@@ -16,6 +17,12 @@ public:
     void OnOpenDevice();
     void OnOpenLogFile();
     void OnAppAbout();
+
+    // What a device document asks of the shell: the "Select an Adapter" choice, the adapter given
+    // back at its close, the main frame's trace pane.
+    int ChooseAdapter(const CString* pNames, int nCount) override;
+    void ReleaseAdapter(int nIndex) override;
+    void SetStatusText(const char* pszText) override;
 
     CMultiDocTemplate* m_pTraceTemplate = nullptr;
     CMultiDocTemplate* m_pStatsTemplate = nullptr;

@@ -20,6 +20,7 @@ public:
         c.u.rule = {request, opcode, link, action, value, count};
         return SendCommand(c);
     }
+    DWORD ClearRules() { return SendCommand(MakeCommand(ZAV_SIM_CLEAR_RULES)); }
     DWORD SetLine(uint32_t condition, uint8_t lineState = ZAV_SIM_FOLLOW,
                   uint8_t layer3 = ZAV_SIM_FOLLOW, uint8_t l1 = ZAV_SIM_FOLLOW) {
         ZavSimCommand c = MakeCommand(ZAV_SIM_SET_LINE);

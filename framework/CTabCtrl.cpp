@@ -1,0 +1,3 @@
+#include "CTabCtrl.h"
+
+IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
