@@ -6,6 +6,7 @@
 #include "CCmdUI.h"
 #include "CControlBar.h"
 #include "CDocument.h"
+#include "CSplitterWnd.h"
 #include "CView.h"
 #include "CWinApp.h"
 
@@ -24,6 +25,8 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
     ON_COMMAND_RANGE_ID(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnBarCheck)
     ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
+    ON_COMMAND_RANGE_ID(ID_NEXT_PANE, ID_PREV_PANE, OnNextPane)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_NEXT_PANE, ID_PREV_PANE, OnUpdateNextPane)
 END_MESSAGE_MAP()
 
 namespace {
@@ -325,4 +328,20 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
 void CFrameWnd::OnIdleUpdateCmdUI() {
     SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
     OnUpdateFrameTitle(TRUE);
+}
+
+namespace {
+CSplitterWnd* FrameSplitter(const CFrameWnd* pFrame) {
+    CWnd* pPane = CWnd::FromHandlePermanent(::GetDlgItem(pFrame->m_hWnd, AFX_IDW_PANE_FIRST));
+    return pPane && pPane->IsKindOf(RUNTIME_CLASS(CSplitterWnd)) ? static_cast<CSplitterWnd*>(pPane) : nullptr;
+}
+}  // namespace
+
+void CFrameWnd::OnNextPane(UINT nID) {
+    if (CSplitterWnd* pSplitter = FrameSplitter(this)) pSplitter->ActivateNext(nID == ID_PREV_PANE);
+}
+
+void CFrameWnd::OnUpdateNextPane(CCmdUI* pCmdUI) {
+    CSplitterWnd* pSplitter = FrameSplitter(this);
+    pCmdUI->Enable(pSplitter && pSplitter->CanActivateNext(pCmdUI->m_nID == ID_PREV_PANE));
 }

@@ -81,6 +81,9 @@ public:
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     BOOL OnBarCheck(UINT nID);
     void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
+    // Next and previous pane (F6, Shift+F6) of the frame's splitter.
+    void OnNextPane(UINT nID);
+    void OnUpdateNextPane(CCmdUI* pCmdUI);
 
 protected:
     virtual BOOL OnCreateClient(LPCREATESTRUCTA lpcs, CCreateContext* pContext);

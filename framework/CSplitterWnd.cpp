@@ -2,7 +2,9 @@
 
 #include "AfxGlobals.h"
 #include "CCreateContext.h"
+#include "CFrameWnd.h"
 #include "CPaintDC.h"
+#include "CView.h"
 
 IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
 
@@ -193,4 +195,29 @@ BOOL CSplitterWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
         return TRUE;
     }
     return CWnd::OnSetCursor(pWnd, nHitTest, message);
+}
+
+std::vector<CView*> CSplitterWnd::ViewPanes() const {
+    std::vector<CView*> views;
+    for (int row = 0; row < GetRowCount(); ++row)
+        for (int col = 0; col < GetColumnCount(); ++col) {
+            CWnd* pPane = GetPane(row, col);
+            if (pPane && pPane->IsKindOf(RUNTIME_CLASS(CView))) views.push_back(static_cast<CView*>(pPane));
+        }
+    return views;
+}
+
+BOOL CSplitterWnd::CanActivateNext(BOOL) {
+    return ViewPanes().size() > 1;
+}
+
+void CSplitterWnd::ActivateNext(BOOL bPrev) {
+    std::vector<CView*> views = ViewPanes();
+    CFrameWnd* pFrame = GetParentFrame();
+    if (views.size() < 2 || !pFrame) return;
+    size_t current = 0;
+    for (size_t i = 0; i < views.size(); ++i)
+        if (views[i] == pFrame->GetActiveView()) current = i;
+    size_t next = bPrev ? (current + views.size() - 1) % views.size() : (current + 1) % views.size();
+    pFrame->SetActiveView(views[next]);
 }

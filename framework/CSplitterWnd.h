@@ -9,6 +9,7 @@
 #include "CWnd.h"
 
 struct CCreateContext;
+class CView;
 
 class CSplitterWnd : public CWnd {
     DECLARE_DYNAMIC(CSplitterWnd)
@@ -28,6 +29,10 @@ public:
     void GetColumnInfo(int col, int& cxCur, int& cxMin) const;
     void SetColumnInfo(int col, int cxIdeal, int cxMin);
     virtual void RecalcLayout();
+    // Makes the next (or previous) pane that is a view its frame's active view, in row order,
+    // going round; CanActivateNext: whether there is another such pane.
+    void ActivateNext(BOOL bPrev = FALSE);
+    BOOL CanActivateNext(BOOL bPrev = FALSE);
 
     void OnSize(UINT nType, int cx, int cy);
     void OnPaint();
@@ -39,6 +44,8 @@ public:
     static const int kSplitterGap = 6;  // width of a bar between panes
 
 private:
+    // The panes that are views, in row order.
+    std::vector<CView*> ViewPanes() const;
     struct RowColInfo {
         int nIdealSize;
         int nMinSize;

@@ -437,6 +437,18 @@ TEST_F(DocViewFixture, StaticSplitterHoldsTheDocumentsViewsInItsPanes) {
     splitter.GetRowInfo(2, cy, cyMin);
     EXPECT_EQ(cy, client.bottom - 160 - 2 * CSplitterWnd::kSplitterGap);
 
+    // F6 and Shift+F6 go round the panes' views, whichever frame gets the command.
+    struct PaneCase {
+        UINT nID;
+        int row;
+    };
+    static const PaneCase kPanes[] = {{ID_NEXT_PANE, 1}, {ID_NEXT_PANE, 2}, {ID_NEXT_PANE, 0}, {ID_PREV_PANE, 2}};
+    for (const auto& c : kPanes) {
+        pMain->SendMessage(WM_COMMAND, MAKEWPARAM(c.nID, 1));
+        EXPECT_EQ(pFrame->GetActiveView(), splitter.GetPane(c.row, 0)) << c.row;
+    }
+    pFrame->SetActiveView(static_cast<CView*>(splitter.GetPane(0, 0)));
+
     // The list's notifications and drawing reach the list view through the splitter.
     auto* pList = static_cast<CTestListView*>(splitter.GetPane(0, 0));
     EXPECT_STREQ(pList->GetListCtrl().GetItemText(0, 0), "asked for");
