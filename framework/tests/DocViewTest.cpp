@@ -166,6 +166,17 @@ public:
 };
 IMPLEMENT_DYNCREATE(CSplitChild, CMDIChildWnd)
 
+// A child frame that opens maximised.
+class CMaximizedChild : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CMaximizedChild)
+public:
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override {
+        cs.style |= WS_MAXIMIZE | WS_VISIBLE;
+        return CMDIChildWnd::PreCreateWindow(cs);
+    }
+};
+IMPLEMENT_DYNCREATE(CMaximizedChild, CMDIChildWnd)
+
 class DocViewFixture : public testing::Test {
 protected:
     void SetUp() override {
@@ -515,4 +526,17 @@ TEST_F(DocViewFixture, NewOffersTheTemplatesByNameWhenThereAreSeveral) {
         }
     }
     g_pChoice = nullptr;
+}
+
+TEST_F(DocViewFixture, MaximisedChildShowsItsTitleInTheMainCaption) {
+    auto* pMaxTemplate = new CMultiDocTemplate(IDR_TEST_DOC, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CMaximizedChild),
+                                               RUNTIME_CLASS(CTestView));
+    app.AddDocTemplate(pMaxTemplate);
+    ASSERT_NE(pMaxTemplate->OpenDocumentFile("C:\\data\\wide.tst"), nullptr);
+    BOOL maximized = FALSE;
+    ASSERT_NE(pMain->MDIGetActive(&maximized), nullptr);
+    EXPECT_TRUE(maximized);
+    CString caption;
+    pMain->GetWindowText(caption);
+    EXPECT_STREQ(caption, "Framework Test Main - [wide.tst]");
 }
