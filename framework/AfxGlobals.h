@@ -26,7 +26,16 @@ HINSTANCE AfxGetResourceHandle();
 // The application's main window, or null.
 CWnd* AfxGetMainWnd();
 
-// Loads string resource nID into str. FALSE, leaving str empty, when there is no such string.
+// Window classes of the framework's windows: frames, views and splitters, and the main frame of
+// a multiple-document program.
+#define AFX_WNDFRAMEORVIEW "AfxFrameOrView40d"
+#define AFX_WNDMDIFRAME "AfxMDIFrame40d"
+// Registers a framework class (redraw on resize, double clicks, arrow cursor, window colour, the
+// default window procedure) unless this program has it already; FALSE when that fails.
+BOOL AfxRegisterFrameworkClass(const char* lpszClassName, HICON hIcon = nullptr);
+
+// Loads string resource nID into str, or the framework's own text of a framework id the program
+// does not carry. FALSE, leaving str empty, when there is no such string.
 BOOL AfxLoadString(UINT nID, CString& str);
 
 // A modal message box owned by the main window and captioned with the application's name.

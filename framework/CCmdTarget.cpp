@@ -1,5 +1,7 @@
 #include "CCmdTarget.h"
 
+#include "CWinApp.h"
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
@@ -16,7 +18,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     // WM_NOTIFY codes arrive as MAKELONG(code, WM_NOTIFY); everything else is a WM_COMMAND code.
     UINT nMessage = WM_COMMAND;
     UINT nEntryCode = static_cast<UINT>(nCode);
-    if (nEntryCode != CN_UPDATE_COMMAND_UI && HIWORD(nEntryCode) != 0) {
+    if (nEntryCode != static_cast<UINT>(CN_UPDATE_COMMAND_UI) && HIWORD(nEntryCode) != 0) {
         nMessage = HIWORD(nEntryCode);
         nEntryCode = LOWORD(nEntryCode);
     }
@@ -38,11 +40,23 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     return FALSE;
 }
 
-const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage) const {
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode) const {
     for (const AFX_MSGMAP* map = GetMessageMap(); map;
          map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e)
-            if (e->nMessage == nMessage && nMessage != WM_COMMAND) return e;
+            if (e->nMessage == nMessage && e->nCode == nCode && nMessage != WM_COMMAND) return e;
     }
     return nullptr;
+}
+
+void CCmdTarget::BeginWaitCursor() {
+    if (CWinApp* pApp = AfxGetApp()) pApp->DoWaitCursor(1);
+}
+
+void CCmdTarget::EndWaitCursor() {
+    if (CWinApp* pApp = AfxGetApp()) pApp->DoWaitCursor(-1);
+}
+
+void CCmdTarget::RestoreWaitCursor() {
+    if (CWinApp* pApp = AfxGetApp()) pApp->DoWaitCursor(0);
 }

@@ -21,7 +21,7 @@ public:
     // Runs when the dialog's controls exist, before it is shown: puts the members into the
     // controls. TRUE lets the system give the focus to the first control.
     virtual BOOL OnInitDialog();
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo = nullptr) override;
 
     // The focus to a control, or to the next or previous tab stop, as the Tab key moves it.
     void GotoDlgCtrl(CWnd* pWndCtrl) const {

@@ -1,8 +1,23 @@
 #include "CWinApp.h"
 
+#include <vector>
+
+#include "AfxRes.h"
+#include "CCmdUI.h"
+#include "CDocTemplate.h"
+#include "CDocument.h"
+#include "CFrameWnd.h"
+#include "CNewTypeDlg.h"
+#include "CRecentFileList.h"
+#include "CView.h"
 #include "CWnd.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
+    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+END_MESSAGE_MAP()
 
 CWinApp* CWinApp::s_pApp = nullptr;
 
@@ -29,12 +44,16 @@ CWinApp::CWinApp(const char* lpszAppName) : m_hInstance(GetModuleHandleA(nullptr
         m_strAppName = lpszAppName;
     else if (!AfxLoadString(AFX_IDS_APP_TITLE, m_strAppName))
         m_strAppName = m_strExeName;
+    m_strProfileName = m_strExeName + ".INI";
+    m_pszProfileName = m_strProfileName;
     m_pszAppName = m_strAppName;
     m_pszExeName = m_strExeName;
     m_pszHelpFilePath = m_strHelpFilePath;
 }
 
 CWinApp::~CWinApp() {
+    for (int i = 0; i < m_templateList.GetSize(); ++i) delete static_cast<CDocTemplate*>(m_templateList[i]);
+    delete m_pRecentFileList;
     if (m_hCtl3d) {
         if (auto unregister = Ctl3dEntry(m_hCtl3d, "Ctl3dUnregister")) unregister(m_hInstance);
         FreeLibrary(m_hCtl3d);
@@ -67,13 +86,170 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
     return CWnd::WalkPreTranslateTree(nullptr, pMsg);
 }
 
-BOOL CWinApp::OnIdle(LONG) {
+BOOL CWinApp::OnIdle(LONG lCount) {
+    // First idle time after messages: the main frame's bars and caption catch up.
+    if (lCount == 0 && m_pMainWnd && m_pMainWnd->m_hWnd && m_pMainWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        static_cast<CFrameWnd*>(m_pMainWnd)->OnIdleUpdateCmdUI();
     CWnd::DeleteTempMap();
     return FALSE;
 }
 
 int CWinApp::ExitInstance() {
+    SaveStdProfileSettings();
     return static_cast<int>(m_msgCur.wParam);
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
+    pTemplate->LoadTemplate();
+    m_templateList.Add(pTemplate);
+}
+
+POSITION CWinApp::GetFirstDocTemplatePosition() const {
+    return m_templateList.GetSize() ? reinterpret_cast<POSITION>(static_cast<INT_PTR>(1)) : nullptr;
+}
+
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPosition) const {
+    INT_PTR index = reinterpret_cast<INT_PTR>(rPosition) - 1;
+    if (index < 0 || index >= m_templateList.GetSize()) {
+        rPosition = nullptr;
+        return nullptr;
+    }
+    rPosition = index + 1 < m_templateList.GetSize() ? reinterpret_cast<POSITION>(index + 2) : nullptr;
+    return static_cast<CDocTemplate*>(m_templateList[static_cast<int>(index)]);
+}
+
+CDocument* CWinApp::OpenDocumentFile(const char* lpszFileName) {
+    CDocTemplate* pBest = nullptr;
+    CDocTemplate::Confidence bestMatch = CDocTemplate::noAttempt;
+    CDocument* pOpenDoc = nullptr;
+    for (int i = 0; i < m_templateList.GetSize(); ++i) {
+        auto* pTemplate = static_cast<CDocTemplate*>(m_templateList[i]);
+        CDocument* pMatch = nullptr;
+        CDocTemplate::Confidence match = pTemplate->MatchDocType(lpszFileName, pMatch);
+        if (match > bestMatch) {
+            bestMatch = match;
+            pBest = pTemplate;
+            pOpenDoc = pMatch;
+        }
+        if (match == CDocTemplate::yesAlreadyOpen) break;
+    }
+    if (pOpenDoc) {
+        // Already open: its first view's frame comes to the front.
+        POSITION pos = pOpenDoc->GetFirstViewPosition();
+        if (CView* pView = pOpenDoc->GetNextView(pos))
+            if (CFrameWnd* pFrame = pView->GetParentFrame()) pFrame->ActivateFrame();
+        return pOpenDoc;
+    }
+    return pBest ? pBest->OpenDocumentFile(lpszFileName) : nullptr;
+}
+
+void CWinApp::AddToRecentFileList(const char* lpszPathName) {
+    if (m_pRecentFileList) m_pRecentFileList->Add(lpszPathName);
+}
+
+BOOL CWinApp::SaveAllModified() {
+    for (int i = 0; i < m_templateList.GetSize(); ++i)
+        if (!static_cast<CDocTemplate*>(m_templateList[i])->SaveAllModified()) return FALSE;
+    return TRUE;
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession) {
+    for (int i = 0; i < m_templateList.GetSize(); ++i)
+        static_cast<CDocTemplate*>(m_templateList[i])->CloseAllDocuments(bEndSession);
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+    if (nMaxMRU == 0) return;
+    if (nMaxMRU > ID_FILE_MRU_FILE16 - ID_FILE_MRU_FILE1 + 1) nMaxMRU = ID_FILE_MRU_FILE16 - ID_FILE_MRU_FILE1 + 1;
+    delete m_pRecentFileList;
+    m_pRecentFileList = new CRecentFileList(ID_FILE_MRU_FILE1, "Recent File List", "File%d", static_cast<int>(nMaxMRU));
+    m_pRecentFileList->ReadList();
+}
+
+void CWinApp::SaveStdProfileSettings() {
+    if (m_pRecentFileList) m_pRecentFileList->WriteList();
+}
+
+CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszDefault) {
+    // GetPrivateProfileString cuts a value that does not fit; grow until it fits.
+    CString value;
+    for (DWORD size = 256;; size *= 2) {
+        char* buffer = value.GetBuffer(static_cast<int>(size));
+        DWORD length = GetPrivateProfileStringA(lpszSection, lpszEntry, lpszDefault ? lpszDefault : "", buffer,
+                                                size, m_pszProfileName);
+        value.ReleaseBuffer(static_cast<int>(length));
+        if (length < size - 1) return value;
+    }
+}
+
+BOOL CWinApp::WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue) {
+    return WritePrivateProfileStringA(lpszSection, lpszEntry, lpszValue, m_pszProfileName);
+}
+
+UINT CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) {
+    return GetPrivateProfileIntA(lpszSection, lpszEntry, nDefault, m_pszProfileName);
+}
+
+BOOL CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue) {
+    CString text;
+    text.Format("%d", nValue);
+    return WriteProfileString(lpszSection, lpszEntry, text);
+}
+
+void CWinApp::DoWaitCursor(int nCode) {
+    m_nWaitCursorCount += nCode;
+    if (m_nWaitCursorCount < 0) m_nWaitCursorCount = 0;
+    ::SetCursor(::LoadCursorA(nullptr, m_nWaitCursorCount > 0 ? IDC_WAIT : IDC_ARROW));
+}
+
+BOOL CWinApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    // The recent files' commands, as many as the list has entries.
+    if (nCode == CN_COMMAND && m_pRecentFileList && nID >= ID_FILE_MRU_FILE1 &&
+        nID < ID_FILE_MRU_FILE1 + static_cast<UINT>(m_pRecentFileList->GetCount())) {
+        if (!pHandlerInfo) OnOpenRecentFile(nID);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CWinApp::OnFileNew() {
+    // The templates that name a new file; with several the user chooses among them.
+    std::vector<CDocTemplate*> templates;
+    for (int i = 0; i < m_templateList.GetSize(); ++i) {
+        auto* pTemplate = static_cast<CDocTemplate*>(m_templateList[i]);
+        CString name;
+        if (pTemplate->GetDocString(name, CDocTemplate::fileNewName)) templates.push_back(pTemplate);
+    }
+    if (templates.empty()) return;
+    CDocTemplate* pTemplate = templates[0];
+    if (templates.size() > 1) {
+        CNewTypeDlg dialog(templates, m_pMainWnd);
+        if (dialog.DoModal() != IDOK) return;
+        pTemplate = dialog.m_pSelectedTemplate;
+    }
+    pTemplate->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd) m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+BOOL CWinApp::OnOpenRecentFile(UINT nID) {
+    int index = static_cast<int>(nID - ID_FILE_MRU_FILE1);
+    CString path = (*m_pRecentFileList)[index];
+    if (path.IsEmpty()) return FALSE;
+    // A file that cannot be opened leaves the list.
+    if (!OpenDocumentFile(path)) m_pRecentFileList->Remove(index);
+    return TRUE;
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
+    if (!m_pRecentFileList) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    m_pRecentFileList->UpdateMenu(pCmdUI);
 }
 
 int CWinApp::DoMessageBox(const char* lpszPrompt, UINT nType, UINT) {

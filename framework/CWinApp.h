@@ -6,8 +6,14 @@
 #pragma once
 #include "AfxGlobals.h"
 #include "CCmdTarget.h"
+#include "CPtrArray.h"
 #include "CString.h"
+#include "Position.h"
 
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
+class CCmdUI;
 class CWnd;
 
 class CWinApp : public CCmdTarget {
@@ -39,6 +45,41 @@ public:
     // (WM_COMMANDHELP); without an answer, the contents of the help file.
     void OnHelp();
 
+    // Document templates, owned by the application from here on.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& rPosition) const;
+    // Opens a file with the template that suits it best, or activates it when it is open already.
+    virtual CDocument* OpenDocumentFile(const char* lpszFileName);
+    virtual void AddToRecentFileList(const char* lpszPathName);
+    BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+    // The recent-file list of nMaxMRU entries (0: none), read from the profile.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    void SaveStdProfileSettings();
+
+    // The program's profile: the private-profile file m_pszProfileName (the executable's name with
+    // ".INI" in the Windows folder unless a program sets a path before using it).
+    CString GetProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszDefault = nullptr);
+    BOOL WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue);
+    UINT GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault);
+    BOOL WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue);
+
+    // The hourglass while the count is above 0: 1 adds one, -1 takes one away, 0 shows it again.
+    virtual void DoWaitCursor(int nCode);
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo = nullptr) override;
+    // New (ID_FILE_NEW, when a program routes it here): an empty document of the template that
+    // names a new file, or of the one the user picks when several do.
+    void OnFileNew();
+    void OnAppExit();
+    BOOL OnOpenRecentFile(UINT nID);
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+
+    const char* m_pszProfileName;
+    CRecentFileList* m_pRecentFileList = nullptr;
+    int m_nWaitCursorCount = 0;
+
     CWnd* m_pMainWnd = nullptr;
     HINSTANCE m_hInstance;
     char* m_lpCmdLine = nullptr;
@@ -56,7 +97,12 @@ private:
     CString m_strAppName;
     CString m_strExeName;
     CString m_strHelpFilePath;
+    CString m_strProfileName;
     HMODULE m_hCtl3d = nullptr;
+    CPtrArray m_templateList;
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
 
 // The framework's program entry: runs the application object. WinMain calls it.

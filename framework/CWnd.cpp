@@ -5,6 +5,7 @@
 
 #include "AfxGlobals.h"
 #include "CDataExchange.h"
+#include "CFrameWnd.h"
 #include "CWinApp.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -140,11 +141,65 @@ BOOL CWnd::UnhookWindowCreate() {
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
                     int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, void* lpParam) {
+    CREATESTRUCTA cs = {};
+    cs.dwExStyle = dwExStyle;
+    cs.lpszClass = lpszClassName;
+    cs.lpszName = lpszWindowName;
+    cs.style = static_cast<LONG>(dwStyle);
+    cs.x = x;
+    cs.y = y;
+    cs.cx = nWidth;
+    cs.cy = nHeight;
+    cs.hwndParent = hWndParent;
+    cs.hMenu = nIDorHMenu;
+    cs.hInstance = AfxGetInstanceHandle();
+    cs.lpCreateParams = lpParam;
+    if (!PreCreateWindow(cs)) return FALSE;
     HookWindowCreate(this);
-    HWND hWnd = CreateWindowExA(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight,
-                                hWndParent, nIDorHMenu, AfxGetInstanceHandle(), lpParam);
+    HWND hWnd = CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x,
+                                cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     UnhookWindowCreate();
     return hWnd != nullptr && hWnd == m_hWnd;
+}
+
+BOOL CWnd::Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top,
+                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
+                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), pContext);
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCTA&) {
+    return TRUE;
+}
+
+CFrameWnd* CWnd::GetParentFrame() const {
+    for (HWND hWnd = ::GetParent(m_hWnd); hWnd; hWnd = ::GetParent(hWnd)) {
+        CWnd* pWnd = FromHandlePermanent(hWnd);
+        if (pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(pWnd);
+    }
+    return nullptr;
+}
+
+CWnd* CWnd::GetDescendantWindow(int nID, BOOL bOnlyPerm) const {
+    // Children first, then their descendants, as a dialog's controls are found before nested ones.
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (::GetDlgCtrlID(hChild) != nID) continue;
+        if (CWnd* pWnd = bOnlyPerm ? FromHandlePermanent(hChild) : FromHandle(hChild)) return pWnd;
+    }
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (CWnd* pFound = FromHandle(hChild)->GetDescendantWindow(nID, bOnlyPerm)) return pFound;
+    }
+    return nullptr;
+}
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
+                                    BOOL bOnlyPerm) const {
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (!bOnlyPerm || FromHandlePermanent(hChild)) ::SendMessageA(hChild, message, wParam, lParam);
+        if (bDeep && ::IsWindow(hChild))
+            FromHandle(hChild)->SendMessageToDescendants(message, wParam, lParam, bDeep, bOnlyPerm);
+    }
 }
 
 BOOL CWnd::DestroyWindow() {
@@ -277,7 +332,25 @@ void CWnd::OnSysCommand(UINT, LPARAM) {
 HCURSOR CWnd::OnQueryDragIcon() {
     return reinterpret_cast<HCURSOR>(Default());
 }
+void CWnd::OnSize(UINT, int, int) {
+    Default();
+}
 void CWnd::OnClose() {
+    Default();
+}
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnLButtonDown(UINT, POINT) {
+    Default();
+}
+void CWnd::OnLButtonUp(UINT, POINT) {
+    Default();
+}
+void CWnd::OnMouseMove(UINT, POINT) {
+    Default();
+}
+void CWnd::OnRButtonDown(UINT, POINT) {
     Default();
 }
 void CWnd::OnTimer(UINT_PTR) {
@@ -322,11 +395,25 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         *pResult = 0;
         return TRUE;
     }
+    // What a control tells its parent goes to the control's own object first.
+    if (message == WM_NOTIFY || message == WM_DRAWITEM || message == WM_MEASUREITEM) {
+        HWND hWndChild = nullptr;
+        if (message == WM_NOTIFY)
+            hWndChild = reinterpret_cast<NMHDR*>(lParam)->hwndFrom;
+        else if (message == WM_DRAWITEM)
+            hWndChild = reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem;
+        else if (wParam)  // WM_MEASUREITEM names its control by id only (0 for menus)
+            hWndChild = ::GetDlgItem(m_hWnd, static_cast<int>(wParam));
+        CWnd* pChild = hWndChild && hWndChild != m_hWnd ? FromHandlePermanent(hWndChild) : nullptr;
+        if (pChild && pChild->OnChildNotify(message, wParam, lParam, pResult)) return TRUE;
+    }
     if (message == WM_NOTIFY) {
+        // The ON_NOTIFY entries, then (below) a plain ON_MESSAGE(WM_NOTIFY) entry.
         LRESULT result = 0;
-        if (!OnNotify(wParam, lParam, &result)) return FALSE;
-        *pResult = result;
-        return TRUE;
+        if (OnNotify(wParam, lParam, &result)) {
+            *pResult = result;
+            return TRUE;
+        }
     }
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message);
     if (!entry) return FALSE;
@@ -348,6 +435,15 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
     if (g_hWndLockout == m_hWnd) return TRUE;
     AFX_NOTIFY notify = {pResult, pNMHDR};
     return OnCmdMsg(static_cast<UINT>(pNMHDR->idFrom), MAKELONG(pNMHDR->code, WM_NOTIFY), &notify, nullptr);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* pResult) {
+    if (message != WM_NOTIFY) return FALSE;
+    const AFX_MSGMAP_ENTRY* entry =
+        FindMessageEntry(WM_REFLECT_BASE + WM_NOTIFY, reinterpret_cast<NMHDR*>(lParam)->code);
+    if (!entry) return FALSE;
+    *pResult = entry->pfn(this, 0, lParam);
+    return TRUE;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -10,6 +10,8 @@
 #include "CString.h"
 
 class CDataExchange;
+class CFrameWnd;
+struct CCreateContext;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -37,9 +39,15 @@ public:
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     HWND UnsubclassWindow();
 
+    // Both run PreCreateWindow first. Create makes a child window with control id nID; the
+    // creation context reaches the window's WM_CREATE as lpCreateParams.
     BOOL CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
                   int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
                   void* lpParam = nullptr);
+    virtual BOOL Create(const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
+                        const RECT& rect, CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
+    // Lets a class change the creation record (class, styles, position) before the window exists.
+    virtual BOOL PreCreateWindow(CREATESTRUCTA& cs);
     virtual BOOL DestroyWindow();
 
     // Thin wrappers of the window functions.
@@ -88,6 +96,13 @@ public:
         return FromHandle(::GetNextDlgTabItem(m_hWnd, pWndCtl ? pWndCtl->m_hWnd : nullptr, bPrevious));
     }
     CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
+    // The frame window this window belongs to (the nearest CFrameWnd above it), or null.
+    CFrameWnd* GetParentFrame() const;
+    // The first window with control id nID among the descendants (bOnlyPerm: permanent objects only).
+    CWnd* GetDescendantWindow(int nID, BOOL bOnlyPerm = FALSE) const;
+    // Sends a message to every descendant (bDeep) or to the children only.
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
+                                  BOOL bDeep = TRUE, BOOL bOnlyPerm = FALSE) const;
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     // Windows Help on the application's help file (CWinApp::m_pszHelpFilePath), for the window's
     // top-level window.
@@ -116,7 +131,13 @@ public:
     void OnPaint();
     void OnSysCommand(UINT nID, LPARAM lParam);
     HCURSOR OnQueryDragIcon();
+    void OnSize(UINT nType, int cx, int cy);
     void OnClose();
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnLButtonDown(UINT nFlags, POINT point);
+    void OnLButtonUp(UINT nFlags, POINT point);
+    void OnMouseMove(UINT nFlags, POINT point);
+    void OnRButtonDown(UINT nFlags, POINT point);
     void OnTimer(UINT_PTR nIDEvent);
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
@@ -133,6 +154,10 @@ protected:
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // WM_COMMAND: the command or control notification through OnCmdMsg.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // A message this window sent its parent (WM_NOTIFY, WM_DRAWITEM, WM_MEASUREITEM), handed back
+    // by the parent before the parent's own map sees it; TRUE with *pResult when taken. By
+    // default the ON_NOTIFY_REFLECT entries of this window's map.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // WM_NOTIFY: the notification through OnCmdMsg to the ON_NOTIFY entries; TRUE with *pResult
     // when a handler took it. Control notifications caused by UpdateData do not reach either.
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);

@@ -25,7 +25,8 @@ struct AFX_MSGMAP {
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
-// Notification code of a menu or accelerator command.
+// Notification code of a menu or accelerator command, and of the question whether a command is
+// enabled, checked or has which text (the handler gets a CCmdUI*).
 #define CN_COMMAND 0
 // Code of the command-state query of menu items and tool-bar buttons (the handler gets a CCmdUI*).
 #define CN_UPDATE_COMMAND_UI ((UINT)(-1))
@@ -43,11 +44,68 @@ struct AFX_CMDHANDLERINFO {
     const AFX_MSGMAP_ENTRY* pEntry;
 };
 
+class CCmdUI;
+
+// Messages that a parent hands back to the control that sent them are looked up at this offset.
+#define WM_REFLECT_BASE 0xBC00
+
 namespace afx {
 template <class T, auto F>
 LRESULT CallVoid(CCmdTarget* p, WPARAM, LPARAM) {
     (static_cast<T*>(p)->*F)();
     return 0;
+}
+template <class T, auto F>
+LRESULT CallUpdate(CCmdTarget* p, WPARAM, LPARAM lParam) {
+    (static_cast<T*>(p)->*F)(reinterpret_cast<CCmdUI*>(lParam));
+    return 0;
+}
+template <class T, auto F>
+LRESULT CallCommandId(CCmdTarget* p, WPARAM wParam, LPARAM) {
+    (static_cast<T*>(p)->*F)(LOWORD(wParam));
+    return 0;
+}
+template <class T, auto F>
+LRESULT CallSize(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
+    (static_cast<T*>(p)->*F)(static_cast<UINT>(wParam), static_cast<short>(LOWORD(lParam)),
+                             static_cast<short>(HIWORD(lParam)));
+    return 0;
+}
+template <class T, auto F>
+LRESULT CallMouse(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
+    POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    (static_cast<T*>(p)->*F)(static_cast<UINT>(wParam), point);
+    return 0;
+}
+template <class T, auto F>
+LRESULT CallSetCursor(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
+    return (static_cast<T*>(p)->*F)(T::FromHandle(reinterpret_cast<HWND>(wParam)), LOWORD(lParam),
+                                    HIWORD(lParam));
+}
+template <class T, auto F>
+LRESULT CallInitMenuPopup(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
+    (static_cast<T*>(p)->*F)(reinterpret_cast<HMENU>(wParam), LOWORD(lParam), HIWORD(lParam));
+    return 0;
+}
+template <class T, auto F>
+LRESULT CallMenuSelect(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
+    (static_cast<T*>(p)->*F)(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+    return 0;
+}
+template <class T, auto F>
+LRESULT CallMdiActivate(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
+    // Sent to the child being deactivated and to the one being activated.
+    HWND hWndSelf = static_cast<T*>(p)->m_hWnd;
+    HWND hWndActivate = reinterpret_cast<HWND>(lParam);
+    (static_cast<T*>(p)->*F)(hWndActivate == hWndSelf, T::FromHandle(hWndActivate),
+                             T::FromHandle(reinterpret_cast<HWND>(wParam)));
+    return 0;
+}
+template <class T, auto F>
+LRESULT CallNotifyReflect(CCmdTarget* p, WPARAM, LPARAM lParam) {
+    LRESULT result = 0;
+    (static_cast<T*>(p)->*F)(reinterpret_cast<NMHDR*>(lParam), &result);
+    return result;
 }
 template <class T, auto F>
 LRESULT CallMessage(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
@@ -144,6 +202,23 @@ protected:                                                                      
     {WM_NOTIFY, static_cast<WORD>(wNotifyCode), (id), (idLast),                                   \
      &afx::CallNotifyRange<ThisClass, &ThisClass::memberFxn>},
 
+// Asks whether command id is enabled, checked or has which text: void handler(CCmdUI*).
+#define ON_UPDATE_COMMAND_UI(id, memberFxn)                           \
+    {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), (id), (id), \
+     &afx::CallUpdate<ThisClass, &ThisClass::memberFxn>},
+#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                 \
+    {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), (id), (idLast), \
+     &afx::CallUpdate<ThisClass, &ThisClass::memberFxn>},
+// A range of commands whose handler takes the command's id: void handler(UINT nID).
+#define ON_COMMAND_RANGE_ID(id, idLast, memberFxn) \
+    {WM_COMMAND, CN_COMMAND, (id), (idLast), &afx::CallCommandId<ThisClass, &ThisClass::memberFxn>},
+
+// A notification a control sent to its parent, handled by the control's own object:
+// void handler(NMHDR*, LRESULT*). The parent offers WM_NOTIFY to its child first.
+#define ON_NOTIFY_REFLECT(code, memberFxn)                             \
+    {WM_REFLECT_BASE + WM_NOTIFY, static_cast<UINT>(code), 0, 0, \
+     &afx::CallNotifyReflect<ThisClass, &ThisClass::memberFxn>},
+
 // Any message: LRESULT handler(WPARAM, LPARAM).
 #define ON_MESSAGE(message, memberFxn) \
     {(message), 0, 0, 0, &afx::CallMessage<ThisClass, &ThisClass::memberFxn>},
@@ -171,3 +246,18 @@ protected:                                                                      
      &afx::CallOwnerDraw<ThisClass, &ThisClass::OnDeleteItem, LPDELETEITEMSTRUCT>},
 #define ON_WM_COMPAREITEM() \
     {WM_COMPAREITEM, 0, 0, 0, &afx::CallCompareItem<ThisClass, &ThisClass::OnCompareItem>},
+#define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, &afx::CallSize<ThisClass, &ThisClass::OnSize>},
+#define ON_WM_INITMENUPOPUP() \
+    {WM_INITMENUPOPUP, 0, 0, 0, &afx::CallInitMenuPopup<ThisClass, &ThisClass::OnInitMenuPopup>},
+#define ON_WM_MENUSELECT() \
+    {WM_MENUSELECT, 0, 0, 0, &afx::CallMenuSelect<ThisClass, &ThisClass::OnMenuSelect>},
+#define ON_WM_MDIACTIVATE() \
+    {WM_MDIACTIVATE, 0, 0, 0, &afx::CallMdiActivate<ThisClass, &ThisClass::OnMDIActivate>},
+#define ON_WM_SETCURSOR() \
+    {WM_SETCURSOR, 0, 0, 0, &afx::CallSetCursor<ThisClass, &ThisClass::OnSetCursor>},
+#define ON_WM_LBUTTONDOWN() \
+    {WM_LBUTTONDOWN, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnLButtonDown>},
+#define ON_WM_LBUTTONUP() {WM_LBUTTONUP, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnLButtonUp>},
+#define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnMouseMove>},
+#define ON_WM_RBUTTONDOWN() \
+    {WM_RBUTTONDOWN, 0, 0, 0, &afx::CallMouse<ThisClass, &ThisClass::OnRButtonDown>},

@@ -55,8 +55,10 @@ void ZavAdapterReset(ZavAdapter* adapter)
         adapter->links[i].l2Override = ZAV_SIM_FOLLOW;
         adapter->links[i].l3Override = ZAV_SIM_FOLLOW;
         adapter->links[i].configured = 1;
+        adapter->links[i].changedMs = ZavNowMs();
     }
     adapter->config.switchStyle = ZAV_SIM_ANY;
+    adapter->lineChangedMs = ZavNowMs();
 }
 
 void ZavLineOnEvent(ZavAdapter* adapter, ZavLineEvent event)

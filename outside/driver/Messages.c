@@ -125,6 +125,71 @@ static ULONG OnLinkSetConfig(MessageContext* c)
     return ZAV_REPLY_OK;
 }
 
+static ULONG OnTraceEnable(MessageContext* c)
+{
+    if (c->dataLength != 4) return ZAV_REPLY_BAD_DATA;
+    c->open->traceMask =
+        ZavRead32(c->data) & (TEV_TRACE_DCHANNEL | TEV_TRACE_ASCII | TEV_TRACE_LAYER1);
+    return ZAV_REPLY_OK;
+}
+
+/* Tracing stops; what was traced before stays queued for the next read. */
+static ULONG OnTraceDisable(MessageContext* c)
+{
+    if (c->dataLength != 0) return ZAV_REPLY_BAD_DATA;
+    c->open->traceMask = 0;
+    c->open->burstLeft = 0;
+    return ZAV_REPLY_OK;
+}
+
+static ULONG HundredthsSince(ULONG ms) { return (ZavNowMs() - ms) / 10; }
+
+/* Line statistics: eight reserved bytes, a reserved word, last change, interface type. */
+static ULONG OnLineGetStatistics(MessageContext* c)
+{
+    RtlZeroMemory(c->replyData, TEV_LINE_STATISTICS_LENGTH);
+    ZavWrite32(c->replyData + 12, HundredthsSince(c->adapter->lineChangedMs));
+    c->replyData[16] = 'K'; /* S/T interface */
+    c->replyDataLength = TEV_LINE_STATISTICS_LENGTH;
+    return c->dataLength == 0 ? ZAV_REPLY_OK : ZAV_REPLY_BAD_DATA;
+}
+
+/* Link statistics: reserved bytes and word, last change, MTU, the in and out counters (packet
+ * totals count the same frames as the packets; nothing is discarded or in error), link type. */
+static ULONG OnLinkGetStatistics(MessageContext* c)
+{
+    const ZavLink* link = &c->adapter->links[c->link - 1];
+    UCHAR* d = c->replyData;
+    RtlZeroMemory(d, TEV_LINK_STATISTICS_LENGTH);
+    ZavWrite32(d + 8, HundredthsSince(link->changedMs));
+    ZavWrite32(d + 12, 260);
+    ZavWrite32(d + 16, link->inOctets);
+    ZavWrite32(d + 20, link->inPackets);
+    ZavWrite32(d + 24, link->inPackets);
+    ZavWrite32(d + 36, link->outOctets);
+    ZavWrite32(d + 40, link->outPackets);
+    ZavWrite32(d + 44, link->outPackets);
+    d[56] = 'L'; /* LAPD */
+    c->replyDataLength = TEV_LINK_STATISTICS_LENGTH;
+    return c->dataLength == 0 ? ZAV_REPLY_OK : ZAV_REPLY_BAD_DATA;
+}
+
+static ULONG OnLineZeroStatistics(MessageContext* c)
+{
+    if (c->dataLength != 0) return ZAV_REPLY_BAD_DATA;
+    c->adapter->lineChangedMs = ZavNowMs();
+    return ZAV_REPLY_OK;
+}
+
+static ULONG OnLinkZeroStatistics(MessageContext* c)
+{
+    ZavLink* link = &c->adapter->links[c->link - 1];
+    if (c->dataLength != 0) return ZAV_REPLY_BAD_DATA;
+    link->inOctets = link->inPackets = link->outOctets = link->outPackets = 0;
+    link->changedMs = ZavNowMs();
+    return ZAV_REPLY_OK;
+}
+
 static const MessageKind kMessages[] = {
     {TEV_OP_GSM_OPEN, TEV_CLASS_SESSION, ADDRESS_NONE, TRUE, OnGsmOpen},
     {TEV_OP_GSM_CLOSE, TEV_CLASS_SESSION, ADDRESS_NONE, TRUE, OnGsmClose},
@@ -135,6 +200,12 @@ static const MessageKind kMessages[] = {
     {TEV_OP_LINE_ENABLE, TEV_CLASS_LINE, ADDRESS_LINE, TRUE, OnLineEnable},
     {TEV_OP_LINE_SET_CONFIG, TEV_CLASS_LINE, ADDRESS_LINE, TRUE, OnLineSetConfig},
     {TEV_OP_LINK_SET_CONFIG, TEV_CLASS_LINE, ADDRESS_LINK, TRUE, OnLinkSetConfig},
+    {TEV_OP_LINE_TRACE_ENABLE, TEV_CLASS_LINE, ADDRESS_LINE, TRUE, OnTraceEnable},
+    {TEV_OP_LINE_TRACE_DISABLE, TEV_CLASS_LINE, ADDRESS_LINE, TRUE, OnTraceDisable},
+    {TEV_OP_LINE_GET_STATISTICS, TEV_CLASS_LINE, ADDRESS_LINE, FALSE, OnLineGetStatistics},
+    {TEV_OP_LINK_GET_STATISTICS, TEV_CLASS_LINE, ADDRESS_LINK, FALSE, OnLinkGetStatistics},
+    {TEV_OP_LINE_ZERO_STATISTICS, TEV_CLASS_LINE, ADDRESS_LINE, TRUE, OnLineZeroStatistics},
+    {TEV_OP_LINK_ZERO_STATISTICS, TEV_CLASS_LINE, ADDRESS_LINK, TRUE, OnLinkZeroStatistics},
 };
 
 static const MessageKind* FindMessage(ULONG opcode)

@@ -188,8 +188,25 @@ static BOOLEAN OnUnregister(RequestContext* c)
     return TRUE;
 }
 
+static BOOLEAN OnReadTrace(RequestContext* c)
+{
+    ZavOpen* open = FindSessionOpen(c);
+    ULONG used;
+    ULONG count;
+    if (open == NULL) {
+        c->status = STATUS_INVALID_HANDLE;
+        return TRUE;
+    }
+    count = ZavTraceTake(open, c->record + TEV_REQ_TRACE_EVENTS,
+                         TEV_REQUEST_SIZE - TEV_REQ_TRACE_EVENTS, &used);
+    ZavWrite16(c->record + TEV_REQ_TRACE_COUNT, (USHORT)count);
+    ZavWrite16(c->record + TEV_REQ_TRACE_BYTES, (USHORT)used);
+    return TRUE;
+}
+
 static const RequestHandler kHandlers[] = {
     NULL, OnRegister, OnOpen, OnClose, OnReceive, OnSend, OnUnregister,
+    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, OnReadTrace,
 };
 
 void ZavReleaseOwner(PFILE_OBJECT owner)
@@ -228,7 +245,7 @@ BOOLEAN ZavExecuteRequest(PIRP irp, const ZavActions* actions, PLIST_ENTRY compl
     context.completions = completions;
     context.status = STATUS_SUCCESS;
     code = ZavRead32(context.record + TEV_REQ_CODE);
-    if (code == 0 || code >= sizeof(kHandlers) / sizeof(kHandlers[0])) {
+    if (code >= sizeof(kHandlers) / sizeof(kHandlers[0]) || kHandlers[code] == NULL) {
         context.status = STATUS_INVALID_DEVICE_REQUEST;
     } else if (code != ZAV_REQ_REGISTER && FindSession(context.session, context.owner) == NULL) {
         context.status = STATUS_INVALID_HANDLE;
@@ -286,6 +303,16 @@ NTSTATUS ZavDispatchRequest(PIRP irp)
     InitializeListHead(&completions);
     ZavLock(&irql);
     code = ZavRead32(record + TEV_REQ_CODE);
+    if (code == ZAV_REQ_READ_TRACE) {
+        /* Polled all the time while tracing: neither logged nor subject to rules. */
+        ZAV_IRP_SEQUENCE(irp) = NULL;
+        RtlZeroMemory(&actions, sizeof(actions));
+        ZavExecuteRequest(irp, &actions, &completions);
+        status = irp->IoStatus.Status;
+        ZavUnlock(irql);
+        IoCompleteRequest(irp, IO_NO_INCREMENT);
+        return status;
+    }
     RuleSubject(record, stack->FileObject, &opcode, &link);
     ZAV_IRP_SEQUENCE(irp) = (PVOID)(ULONG_PTR)ZavLogArrival(
         code, ZavRead32(record + TEV_REQ_SESSION),

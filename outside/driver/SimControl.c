@@ -144,9 +144,21 @@ static NTSTATUS OnGetLog(SimCall* call)
     return STATUS_SUCCESS;
 }
 
+static NTSTATUS OnTraffic(SimCall* call)
+{
+    const ZavSimTraffic* traffic = &call->command->u.traffic;
+    BOOLEAN onLink = traffic->script == ZAV_TRAFFIC_CALL || traffic->script == ZAV_TRAFFIC_CLEAR ||
+                     traffic->script == ZAV_TRAFFIC_RR_BURST;
+    if (traffic->script < ZAV_TRAFFIC_LINE_UP || traffic->script > ZAV_TRAFFIC_RR_BURST)
+        return STATUS_INVALID_PARAMETER;
+    if (onLink && (traffic->link < 1 || traffic->link > ZAV_LINKS)) return STATUS_INVALID_PARAMETER;
+    ZavTrafficRun(call->command->adapter, traffic);
+    return STATUS_SUCCESS;
+}
+
 static const SimHandler kSimHandlers[] = {
     NULL,        OnReset,      OnSetAdapters, OnSetLine,   OnSetLink, OnSetCall,
-    OnAddRule,   OnClearRules, OnGetStatus,   OnGetConfig, OnGetLog,
+    OnAddRule,   OnClearRules, OnGetStatus,   OnGetConfig, OnGetLog,  OnTraffic,
 };
 
 NTSTATUS ZavDispatchSimControl(PIRP irp, ULONG_PTR* information)

@@ -34,7 +34,17 @@ enum ZavSimCommandCode {
     ZAV_SIM_CLEAR_RULES = 7,
     ZAV_SIM_GET_STATUS = 8,   /* output: ZavSimStatus */
     ZAV_SIM_GET_CONFIG = 9,   /* output: ZavSimConfig */
-    ZAV_SIM_GET_LOG = 10      /* output: ZavSimLog */
+    ZAV_SIM_GET_LOG = 10,     /* output: ZavSimLog */
+    ZAV_SIM_TRAFFIC = 11      /* the simulated line's traffic: a ZavSimTraffic script */
+};
+
+/* Scripts of ZAV_SIM_TRAFFIC: what the line carries, traced to every open adapter that traces. */
+enum ZavTrafficScript {
+    ZAV_TRAFFIC_LINE_UP = 1,    /* layer 1 activates; per configured link TEI assignment, SABME/UA */
+    ZAV_TRAFFIC_CALL = 2,       /* an outgoing call on the link: SETUP ... CONNECT ACKNOWLEDGE */
+    ZAV_TRAFFIC_CLEAR = 3,      /* the link's call cleared: DISCONNECT, RELEASE, RELEASE COMPLETE */
+    ZAV_TRAFFIC_L1_DROP = 4,    /* layer 1 lost: the line has no signal, calls end */
+    ZAV_TRAFFIC_RR_BURST = 5    /* `count` RR frames from the network on the link */
 };
 
 /* Conditions of the simulated line. */
@@ -52,7 +62,8 @@ enum ZavRequestCode {
     ZAV_REQ_CLOSE = 3,
     ZAV_REQ_RECEIVE = 4,
     ZAV_REQ_SEND = 5,
-    ZAV_REQ_UNREGISTER = 6
+    ZAV_REQ_UNREGISTER = 6,
+    ZAV_REQ_READ_TRACE = 16  /* the trace events waiting for an open adapter; never pends */
 };
 
 /* What a rule does to the requests it matches. */
@@ -123,6 +134,12 @@ typedef struct ZavSimRule {
     uint32_t count;   /* how many matching requests it applies to; 0 = every one */
 } ZavSimRule;
 
+typedef struct ZavSimTraffic {
+    uint32_t script; /* ZavTrafficScript */
+    uint32_t link;   /* 1 or 2 (call, clear, burst) */
+    uint32_t count;  /* RR burst: frames */
+} ZavSimTraffic;
+
 typedef struct ZavSimCommand {
     uint32_t command; /* ZavSimCommandCode */
     uint32_t adapter; /* index of the simulated adapter, 0 to 7 (the line, link and call commands,
@@ -133,6 +150,7 @@ typedef struct ZavSimCommand {
         ZavSimLink link;
         ZavSimCall call;
         ZavSimRule rule;
+        ZavSimTraffic traffic;
     } u;
 } ZavSimCommand;
 

@@ -52,6 +52,12 @@
 #define TEV_OP_LINE_ENABLE 0x9000u
 #define TEV_OP_LINE_SET_CONFIG 0x9400u
 #define TEV_OP_LINK_SET_CONFIG 0x9600u
+#define TEV_OP_LINE_TRACE_ENABLE 0x9800u   /* data: 32-bit trace mask */
+#define TEV_OP_LINE_TRACE_DISABLE 0x9900u
+#define TEV_OP_LINE_GET_STATISTICS 0x9A00u
+#define TEV_OP_LINK_GET_STATISTICS 0x9B00u
+#define TEV_OP_LINE_ZERO_STATISTICS 0x9C00u
+#define TEV_OP_LINK_ZERO_STATISTICS 0x9D00u
 
 /* TevLinkSetConfig: fixed block, element tags, filler behind the elements. */
 #define TEV_LINK_BLOCK 8
@@ -64,5 +70,19 @@
 #define TEV_LINE_STATUS_LENGTH 8
 #define TEV_LINK_STATUS_LENGTH 4
 #define TEV_CALL_STATUS_LENGTH 4
+#define TEV_LINE_STATISTICS_LENGTH 17
+#define TEV_LINK_STATISTICS_LENGTH 57
+
+/* Read trace (request 16): out, the number of events and the bytes they take, then the events,
+ * each a 4-byte head (record type, direction bits, link, length) and its bytes. */
+#define TEV_REQ_TRACE_COUNT 12
+#define TEV_REQ_TRACE_BYTES 14
+#define TEV_REQ_TRACE_EVENTS 16
+#define TEV_TRACE_EVENT_HEAD 4
+
+/* Trace mask bits: D-channel frames, ASCII texts, layer 1 events. */
+#define TEV_TRACE_DCHANNEL 0x04u
+#define TEV_TRACE_ASCII 0x08u
+#define TEV_TRACE_LAYER1 0x10u
 
 #endif /* ZAVUDEREZ_TEV_WIRE_H */

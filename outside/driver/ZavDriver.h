@@ -17,6 +17,8 @@
 #define ZAV_MAX_RULES 16
 #define ZAV_LINKS 2
 #define ZAV_CALLS 2
+#define ZAV_TRACE_EVENTS 64
+#define ZAV_TRACE_BYTES 64
 
 /* Events that move the simulated line between its conditions. */
 typedef enum ZavLineEvent {
@@ -34,6 +36,13 @@ typedef struct ZavLink {
     UCHAR l3Override;
     UCHAR configured;
     UCHAR callActive[ZAV_CALLS];
+    UCHAR sendState;    /* V(S) and V(R) of the terminal's side of the LAPD link */
+    UCHAR receiveState;
+    ULONG changedMs;    /* counters zeroed or link state changed */
+    ULONG inOctets;     /* frames from the network */
+    ULONG inPackets;
+    ULONG outOctets;    /* frames from the terminal */
+    ULONG outPackets;
 } ZavLink;
 
 typedef struct ZavAdapter {
@@ -44,7 +53,18 @@ typedef struct ZavAdapter {
     UCHAR l1Override;
     ZavLink links[ZAV_LINKS];
     ZavSimConfig config;
+    ULONG lineChangedMs;
+    USHORT referenceNumber; /* Ri of the next TEI identity request */
 } ZavAdapter;
+
+/* One traced event of the line, waiting for the open adapter's read-trace request. */
+typedef struct ZavTraceEvent {
+    UCHAR type;      /* trace record type: 1 ASCII, 3 D-channel frame, 7 layer 1 */
+    UCHAR direction; /* D-channel: 0x01 from the network, 0x00 from the terminal */
+    UCHAR link;
+    UCHAR length;
+    UCHAR bytes[ZAV_TRACE_BYTES];
+} ZavTraceEvent;
 
 typedef struct ZavSession {
     ULONG id; /* 0: free slot */
@@ -66,6 +86,13 @@ typedef struct ZavOpen {
     ULONG first;
     ULONG count;
     ZavReply replies[ZAV_MAX_REPLIES];
+    ULONG traceMask;  /* TEV_TRACE_* bits; 0 while tracing is off */
+    ULONG traceFirst;
+    ULONG traceCount;
+    ULONG traceLost;  /* events that found the queue full */
+    ULONG burstLeft;  /* RR frames of a burst not yet read */
+    UCHAR burstLink;
+    ZavTraceEvent trace[ZAV_TRACE_EVENTS];
 } ZavOpen;
 
 typedef struct ZavRule {
@@ -167,6 +194,11 @@ void ZavLogClear(void);
 ULONG ZavLogArrival(ULONG request, ULONG session, ULONG handle);
 ZavSimLogEntry* ZavLogFind(ULONG sequence);
 void ZavLogCopy(ZavSimLog* out);
+
+/* Traffic.c: the line's scripted traffic and the trace queues of the open adapters. */
+void ZavTrafficRun(ULONG adapter, const ZavSimTraffic* traffic);
+/* Moves waiting events of an open into `out` (at most `room` bytes); returns the count. */
+ULONG ZavTraceTake(ZavOpen* open, UCHAR* out, ULONG room, ULONG* used);
 
 /* SimControl.c */
 NTSTATUS ZavDispatchSimControl(PIRP irp, ULONG_PTR* information);

@@ -63,6 +63,12 @@ BOOL CTraceStore::StartCapture() {
     block.m_hAckEvent = m_hAckEvent;
     block.m_hWndTarget = m_hWndTarget;
     block.m_pRecordBuffer = m_pRecordBuffer.get();
+    // A new log (the document opened its adapter again) is followed from its start; the resume
+    // offset belongs to the log it was taken in.
+    if (!m_strLogPath.IsEmpty() && m_strLogPath != m_pLogFile->GetFilePath()) {
+        block.m_nResumeOffset = 0;
+        block.m_nRecordEnd = 0;
+    }
     m_strLogPath = m_pLogFile->GetFilePath();
     block.m_strLogPath = m_strLogPath;
     // An acknowledgement given while no capture ran answers nothing of the new one.

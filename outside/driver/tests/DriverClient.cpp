@@ -246,6 +246,28 @@ DWORD DriverClient::Exchange(uint32_t session, uint32_t handle, const Message& m
     return result != 0 ? result : Receive(session, handle, reply);
 }
 
+DWORD DriverClient::ReadTrace(std::vector<TraceEvent>& events) {
+    Record r;
+    r.Put32(0, 16);
+    r.Put32(4, m_session);
+    r.Put32(8, m_adapter);
+    const DWORD result = Request(r);
+    if (result != 0) return result;
+    const size_t count = r.Get16(12), used = r.Get16(14);
+    if (used > kRecordSize - 16) return ERROR_INVALID_DATA;
+    size_t at = 16;
+    for (size_t i = 0; i < count && at + 4 <= 16 + used; ++i) {
+        TraceEvent e;
+        e.type = r.bytes[at];
+        e.direction = r.bytes[at + 1];
+        e.link = r.bytes[at + 2];
+        e.bytes.assign(r.bytes + at + 4, r.bytes + at + 4 + r.bytes[at + 3]);
+        at += 4 + r.bytes[at + 3];
+        events.push_back(e);
+    }
+    return 0;
+}
+
 bool DriverClient::OpenSession() {
     uint32_t count = 0;
     std::vector<std::wstring> names;

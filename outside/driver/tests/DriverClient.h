@@ -44,6 +44,12 @@ Message LineSetConfigMessage(uint16_t switchStyle);
 Message LinkSetConfigMessage(uint8_t link, const std::string& dn, const std::string& subAddress,
                              const std::string& spid);
 
+// One traced event as the read-trace request delivers it.
+struct TraceEvent {
+    uint8_t type = 0, direction = 0, link = 0;
+    std::vector<uint8_t> bytes;
+};
+
 // An overlapped request still under way; its record and completion record live here until it
 // has completed, also after the caller gave up waiting.
 struct PendingRequest {
@@ -89,6 +95,9 @@ public:
     DWORD Receive(uint32_t session, uint32_t handle, Message& reply, DWORD limitMs = 5000);
     // Send, then receive its reply.
     DWORD Exchange(uint32_t session, uint32_t handle, const Message& message, Message& reply);
+
+    // The trace events waiting for the test's open adapter (one read-trace request).
+    DWORD ReadTrace(std::vector<TraceEvent>& events);
 
     // Register, open the first adapter and exchange TevGsmOpen: a session ready for messages.
     bool OpenSession();

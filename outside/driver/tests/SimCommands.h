@@ -20,6 +20,7 @@ public:
         c.u.rule = {request, opcode, link, action, value, count};
         return SendCommand(c);
     }
+    DWORD ClearRules() { return SendCommand(MakeCommand(ZAV_SIM_CLEAR_RULES)); }
     DWORD SetLine(uint32_t condition, uint8_t lineState = ZAV_SIM_FOLLOW,
                   uint8_t layer3 = ZAV_SIM_FOLLOW, uint8_t l1 = ZAV_SIM_FOLLOW) {
         ZavSimCommand c = MakeCommand(ZAV_SIM_SET_LINE);
@@ -34,6 +35,12 @@ public:
     DWORD SetCall(uint32_t link, uint32_t call, uint8_t active) {
         ZavSimCommand c = MakeCommand(ZAV_SIM_SET_CALL);
         c.u.call = {link, call, active, {0, 0, 0}};
+        return SendCommand(c);
+    }
+    // Plays a traffic script of the simulated line (ZavTrafficScript).
+    DWORD Traffic(uint32_t script, uint32_t link = 1, uint32_t count = 0) {
+        ZavSimCommand c = MakeCommand(ZAV_SIM_TRAFFIC);
+        c.u.traffic = {script, link, count};
         return SendCommand(c);
     }
     // The driver's reports; zeroed when the command fails.

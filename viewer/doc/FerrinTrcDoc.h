@@ -1,0 +1,80 @@
+// The device document: one opened adapter with its status-library session, its trace log and
+// record store, and the commands that start and stop the trace. Closing it decides whether the
+// trace log stays, moves to a new name or is deleted.
+#pragma once
+#include <windows.h>
+
+#include "CDocument.h"
+#include "CFile.h"
+#include "CaptureBlock.h"
+#include "StatusLibrarySession.h"
+#include "TraceStore.h"
+
+class CCmdUI;
+class CView;
+class CViewerShell;
+
+// View hints of the device document: a start while the store already holds records, and each
+// record arrived (the hint object is its index).
+constexpr LPARAM kHintTraceRestarted = 0x200;
+constexpr LPARAM kHintRecordArrived = 0x800;
+
+class CFerrinTrcDoc : public CDocument, public CStatusLibrarySession {
+    DECLARE_DYNCREATE(CFerrinTrcDoc)
+public:
+    CFerrinTrcDoc();
+    ~CFerrinTrcDoc() override;
+
+    BOOL OnOpenDocument(const char* lpszPathName) override;
+    void OnCloseDocument() override;
+
+    void StartTrace();
+    void StopTrace();
+    void ReopenDevice();
+    // The Options sheet: trace mask and the list's scrolling; a changed mask may restart tracing.
+    void OnOptions();
+    void OnUpdateStartTrace(CCmdUI* pCmdUI);
+    void OnUpdateStopTrace(CCmdUI* pCmdUI);
+    void OnUpdateReopenDevice(CCmdUI* pCmdUI);
+
+    // The capture thread's record: added to the store, announced to the views, acknowledged.
+    BOOL RecordArrived(CaptureBlock* pBlock);
+    // -1 reads the statistics auto-update flag; any other value sets it to value != 0 (TRUE).
+    BOOL AutoUpdate(int nValue);
+    // The fate of the trace log at close: kept, renamed or deleted, as the user answers.
+    void SaveTraceLog(const char* pszPath);
+
+    CTraceStore* GetTraceStore() const { return m_pTraceStore; }
+    BOOL GetKeepAddedItemVisible() const { return m_bKeepAddedItemVisible; }
+
+    BOOL m_bCardStatusShown = FALSE;
+    BOOL m_bKeepAddedItemVisible = FALSE;
+    CTraceStore* m_pTraceStore;
+    CView* m_pFirstView = nullptr;
+    CFile* m_pTraceLogFile = nullptr;
+    BOOL m_bSaved = FALSE;
+    CString m_strBoardName;
+    CString m_strDirectoryNumber1 = "Not Configured";
+    CString m_strDirectoryNumber2 = "Not Configured";
+    CString m_strSpid1 = "Not Configured";
+    CString m_strSpid2 = "Not Configured";
+    CString m_strSwitchName = "Not Configured";
+    CString m_strTerminalManagement = "Not Configured";
+    int m_nLogicalTerminals = 0;
+    BOOL m_bStatsAutoUpdate = FALSE;
+    BOOL m_bAskBeforeSave = TRUE;
+
+protected:
+    // A new trace log in the current directory, given to the store; it replaces an earlier one,
+    // which stays on disk as it was.
+    BOOL CreateTraceLog() override;
+    HANDLE GetTraceLogHandle() const override;
+    int ChooseAdapter(const CString* pNames, int nCount) override;
+    void SetSessionPathName(const CString& strName) override;
+
+private:
+    CViewerShell* Shell() const;
+    void SetTraceText(const CString& strText) const;
+
+    DECLARE_MESSAGE_MAP()
+};

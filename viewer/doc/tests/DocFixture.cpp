@@ -1,0 +1,8 @@
+#include "DocFixture.h"
+
+IMPLEMENT_DYNCREATE(CHintView, CView)
+BEGIN_MESSAGE_MAP(CHintView, CView)
+    ON_MESSAGE(WM_TRACE_RECORD_ARRIVED, OnRecordArrived)
+END_MESSAGE_MAP()
+
+IMPLEMENT_DYNCREATE(CTraceChild, CMDIChildWnd)

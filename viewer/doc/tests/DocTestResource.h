@@ -1,0 +1,3 @@
+#pragma once
+#define IDR_TEST_MAIN 128
+#define IDR_TEST_TRACE 129

@@ -1,0 +1,25 @@
+#include "LinkStats.h"
+
+#include <cstring>
+
+namespace {
+DWORD Read32(const BYTE* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<DWORD>(p[3]) << 24; }
+}  // namespace
+
+void CLinkStats::Load(const BYTE* p) {
+    std::memcpy(m_nReserved, p, sizeof m_nReserved);
+    DWORD* const values[] = {&m_nValue,       &m_nLastChanged,  &m_nMTU,         &m_nInOctets,
+                             &m_nInPackets,   &m_nInPacketTotal, &m_nInDiscards, &m_nInErrors,
+                             &m_nOutOctets,   &m_nOutPackets,   &m_nOutPacketTotal,
+                             &m_nOutDiscards, &m_nOutErrors};
+    for (size_t i = 0; i < sizeof values / sizeof values[0]; ++i) *values[i] = Read32(p + 4 + 4 * i);
+    m_nLinkType = p[56];
+}
+
+void CLinkStats::Zero() {
+    std::memset(m_nReserved, 0, sizeof m_nReserved);
+    m_nValue = m_nLastChanged = m_nMTU = m_nInOctets = m_nInPackets = m_nInPacketTotal = 0;
+    m_nInDiscards = m_nInErrors = m_nOutOctets = m_nOutPackets = m_nOutPacketTotal = 0;
+    m_nOutDiscards = m_nOutErrors = 0;
+    m_nLinkType = 0;
+}

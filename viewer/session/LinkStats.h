@@ -1,0 +1,39 @@
+// The statistics of one data link from the last answer, as the payload TevLinkStatistics
+// carries them (57 bytes: four bytes kept unshown, thirteen 32-bit values from offset 4 in their
+// order, the link type '?' ISDN signalling or 'L' LAPD). Zeroed at construction; the link
+// number is fixed.
+#pragma once
+#include <windows.h>
+
+#include "CObject.h"
+
+constexpr size_t kTevLinkStatisticsSize = 57;
+
+class CLinkStats : public CObject {
+public:
+    explicit CLinkStats(int nLink) : m_nLink(nLink) { Zero(); }
+    ~CLinkStats() override = default;
+
+    void Load(const BYTE* pPayload);
+    void Zero();
+    int GetLink() const { return m_nLink; }
+
+    BYTE m_nReserved[4];
+    DWORD m_nValue;
+    DWORD m_nLastChanged;
+    DWORD m_nMTU;
+    DWORD m_nInOctets;
+    DWORD m_nInPackets;
+    DWORD m_nInPacketTotal;
+    DWORD m_nInDiscards;
+    DWORD m_nInErrors;
+    DWORD m_nOutOctets;
+    DWORD m_nOutPackets;
+    DWORD m_nOutPacketTotal;
+    DWORD m_nOutDiscards;
+    DWORD m_nOutErrors;
+    BYTE m_nLinkType;
+
+private:
+    const int m_nLink;
+};
