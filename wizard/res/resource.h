@@ -2,6 +2,7 @@
 #pragma once
 
 #include "PagesRes.h"
+#include "PicturesRes.h"
 
 // Strings.
 #define IDS_DEVICE_TIMEOUT          2
