@@ -3,6 +3,7 @@
 
 #include "PagesRes.h"
 #include "PicturesRes.h"
+#include "DialogRes.h"
 
 // Strings.
 #define IDS_DEVICE_TIMEOUT          2
