@@ -1,7 +1,9 @@
 // Resource identifiers of the configuration wizard.
 #pragma once
 
+#include "PagesRes.h"
 #include "PicturesRes.h"
+#include "DialogRes.h"
 
 // Strings.
 #define IDS_DEVICE_TIMEOUT          2
