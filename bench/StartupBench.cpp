@@ -1,6 +1,6 @@
-// bench_startup ROUNDS PROGRAM REFERENCE: times the start of PROGRAM against that of REFERENCE,
-// both started the same way: from CreateProcess until the program's dialog is visible and its
-// thread idle (waiting for input, and answering a message sent to the dialog). Each program is
+// bench_startup ROUNDS PROGRAM TITLE REFERENCE TITLE: times the start of PROGRAM against that of
+// REFERENCE, both started the same way: from CreateProcess until the program's dialog with that
+// title (not a message box of its) is visible and its thread idle (waiting for input, and answering a message sent to the dialog). Each program is
 // then closed as a user would cancel it (IDCANCEL to the dialog) and waited for. One untimed
 // start of each warms Wine up; then the two alternate for ROUNDS rounds. Prints one line per
 // start and the medians with their ratio.
@@ -16,6 +16,7 @@ namespace {
 
 struct Search {
     DWORD processId;
+    const char* title;
     HWND found;
 };
 
@@ -25,7 +26,10 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM lParam) {
     GetWindowThreadProcessId(window, &owner);
     char name[16] = {};
     GetClassNameA(window, name, sizeof name);
-    if (owner == search->processId && IsWindowVisible(window) && lstrcmpA(name, "#32770") == 0) {
+    char title[256] = {};
+    GetWindowTextA(window, title, sizeof title);
+    if (owner == search->processId && IsWindowVisible(window) && lstrcmpA(name, "#32770") == 0 &&
+        lstrcmpA(title, search->title) == 0) {
         search->found = window;
         return FALSE;
     }
@@ -37,7 +41,7 @@ double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to, const LARGE_I
 }
 
 // One start: seconds until the dialog is shown and idle, or a negative value on failure.
-double TimeStart(const std::string& program) {
+double TimeStart(const std::string& program, const std::string& title) {
     const DWORD limitMs = 60000;
     LARGE_INTEGER rate, start, now;
     QueryPerformanceFrequency(&rate);
@@ -51,7 +55,7 @@ double TimeStart(const std::string& program) {
         std::fprintf(stderr, "bench_startup: cannot start %s (error %lu)\n", program.c_str(), GetLastError());
         return -1;
     }
-    Search search = {info.dwProcessId, nullptr};
+    Search search = {info.dwProcessId, title.c_str(), nullptr};
     double seconds = -1;
     for (;;) {
         QueryPerformanceCounter(&now);
@@ -98,21 +102,22 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: bench_startup ROUNDS PROGRAM REFERENCE\n");
+    if (argc != 6 || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr, "usage: bench_startup ROUNDS PROGRAM TITLE REFERENCE TITLE\n");
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
-    const std::string programs[2] = {argv[2], argv[3]};
-    for (const auto& program : programs) {
-        if (TimeStart(program) < 0) return 1;  // the warm-up start
+    const std::string programs[2] = {argv[2], argv[4]};
+    const std::string titles[2] = {argv[3], argv[5]};
+    for (int i = 0; i < 2; ++i) {
+        if (TimeStart(programs[i], titles[i]) < 0) return 1;  // the warm-up start
     }
     std::vector<double> times[2];
     for (int round = 0; round < rounds; ++round) {
         for (int which = 0; which < 2; ++which) {
             // Alternate which goes first, so that neither always follows the other.
             const int i = (round % 2) ? 1 - which : which;
-            const double seconds = TimeStart(programs[i]);
+            const double seconds = TimeStart(programs[i], titles[i]);
             if (seconds < 0) return 1;
             times[i].push_back(seconds);
             std::printf("round=%d program=%s seconds=%.4f\n", round + 1, i ? "reference" : "program", seconds);
