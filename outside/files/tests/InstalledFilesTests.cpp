@@ -1,5 +1,6 @@
-// The installed files that the product pages read, as the machine holds them: their version
-// resources through the system's version functions, and the firmware images' signatures.
+// The installed files that the product pages read, as the machine holds them (the wizard among
+// them): their version resources through the system's version functions, and the firmware
+// images' signatures.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@ struct VersionCase {
 
 #if MACHINE_WINDOWS == 95
 const VersionCase kVersions[] = {
+    {"\\Solwen.exe", "ProductVersion", "3.0.0.0"},
+    {"\\Solwen.exe", "FileVersion", "1.0.0.5"},
     {"\\zavuderez.vxd", "FileVersion", "2.1.0.14"},
     {"\\zavuderez.vxd", "ProductVersion", "3.0.0.0"},
     {"\\halvexcbri.sys", "FileVersion", "2.1.0.9"},
