@@ -174,3 +174,59 @@ TEST(InstallMode, CancelAsksAndGoesOnWhenTheAnswerIsNo) {
     EXPECT_EQ("Cancel", run.Result());
     EXPECT_EQ("(none)", ReadText(kNetKey, "Line0.SwitchStyle"));
 }
+
+namespace {
+// The user's edit on the Configure page: a switch type from the list, terminal 1's number in its
+// three parts, terminal 2 switched off.
+void EditConfigurePage(WizardRun& run, const char* switchName, const char* area, const char* exchange,
+                       const char* number) {
+    HWND page = run.ActivePage();
+    HWND combo = GetDlgItem(page, 1008);
+    std::cout << "combo count " << SendMessageA(combo, CB_GETCOUNT, 0, 0) << "\n";
+    ASSERT_NE(CB_ERR, SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(switchName)));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(1008, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    const struct { int id; const char* text; } kFields[] = {{1001, area}, {1002, exchange}, {1003, number}};
+    for (const auto& field : kFields) SendDlgItemMessageA(page, field.id, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(field.text));
+    HWND second = GetDlgItem(page, 1010);
+    if (SendMessageA(second, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        SendMessageA(second, BM_SETCHECK, BST_UNCHECKED, 0);
+        SendMessageA(page, WM_COMMAND, MAKEWPARAM(1010, BN_CLICKED), reinterpret_cast<LPARAM>(second));
+    }
+}
+}  // namespace
+
+TEST(SetupMode, ApplyNowSendsTheEditToTheAdapterAndWritesIt) {
+    SimDriver sim;
+    ASSERT_TRUE(sim.IsOpen());
+    WizardRun run;
+    ASSERT_TRUE(run.Start("", true));
+    ASSERT_TRUE(run.WaitForDialog());
+    ASSERT_EQ(0u, sim.Reset());
+    EditConfigurePage(run, "AT&T 5ESS Custom", "555", "123", "4567");
+    EXPECT_EQ("OK", run.Text(IDOK)) << "an edit tells the dialog";
+    run.Boxes().Answer(IDOK);
+    run.Press(1191);
+    ASSERT_TRUE(support::PumpUntil([&] { return run.Text(IDOK) == "Close"; }, 20000));
+    ASSERT_EQ(1u, run.Boxes().Seen().size());
+    EXPECT_EQ("New configuration has been applied.", run.Boxes().Seen()[0].text);
+    EXPECT_EQ("Information", run.Boxes().Seen()[0].caption);
+    EXPECT_FALSE(run.IsEnabled(IDCANCEL));
+
+    ZavSimConfig config = sim.Config();
+    EXPECT_EQ(1u, config.lineCount);
+    EXPECT_EQ(7u, config.switchStyle);
+    EXPECT_EQ(1u, config.links[0].count);
+    EXPECT_STREQ("5551234567", config.links[0].directoryNumber);
+    EXPECT_STREQ("01234567000", config.links[0].spid);
+    EXPECT_EQ(0u, config.links[1].count) << "one logical terminal";
+
+    for (const char* key : {kNetKey, kTevKey}) {
+        std::cout << key << " SwitchStyle=" << ReadText(key, "Line0.SwitchStyle") << " LT=" << ReadText(key, "Line0.LogicalTerminals")
+                  << " DN=" << ReadText(key, "Line0.LTerm0.DN") << " SPID=" << ReadText(key, "Line0.LTerm0.SPID")
+                  << " SA=" << ReadText(key, "Line0.LTerm0.SubAddress") << " TEI=" << ReadText(key, "Line0.LTerm0.TEI")
+                  << " FW=" << ReadText(key, "FirmwarePath") << " DN2=" << ReadText(key, "Line0.LTerm1.DN") << "\n";
+    }
+    run.Press(IDOK);
+    ASSERT_TRUE(run.WaitForExit());
+    EXPECT_EQ("Cancel", run.Result()) << "the apply wrote it all";
+}
