@@ -62,6 +62,16 @@ void Settle() {
     }
 }
 
+// The pages' animation, written where the wizard writes it at start.
+void WriteAnimation(const char* path) {
+    HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(181), "AVI");
+    HGLOBAL data = found ? LoadResource(nullptr, found) : nullptr;
+    FILE* out = data ? fopen(path, "wb") : nullptr;
+    if (!out) return;
+    fwrite(LockResource(data), SizeofResource(nullptr, found), 1, out);
+    fclose(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +84,7 @@ int main(int argc, char** argv) {
     app.m_installMode = page.rfind("switch", 0) == 0 || page.rfind("phone", 0) == 0;
     app.m_european = page.find("-eu") != std::string::npos;
     app.m_animationFile = "GlobeTmp.avi";
+    WriteAnimation(app.m_animationFile);
     app.m_platformId = 1;
 
     CSwitchTypeMap table;
@@ -90,9 +101,13 @@ int main(int argc, char** argv) {
     line->m_terminalCount = 2;
     line->m_dn[0] = app.m_european ? "4930123456" : "2065551234";
     line->m_dn[1] = app.m_european ? "4930123457" : "5551235";
-    line->m_spid[0] = "20655512340101";
-    line->m_spid[1] = "55512350101";
-    if (app.m_european) line->m_subAddress[0] = "1";
+    if (app.m_european) {
+        line->m_switchStyle = 2;
+        line->m_subAddress[0] = "1";
+    } else {
+        line->m_spid[0] = "20655512340101";
+        line->m_spid[1] = "55512350101";
+    }
 
     int index = 0;
     if (page == "diagnostics") index = 1;

@@ -357,6 +357,18 @@ TEST_F(PciInstallTest, SwitchPageListsTheRegionAndSavesTheChoice) {
     EXPECT_EQ(0, line->m_allSwitchStyles);
 }
 
+TEST_F(PciInstallTest, PhoneNumbersShowWhatTheLineHoldsWhenFirstShown) {
+    MakeLine();
+    line->m_dn[0] = "2065551234";
+    line->m_spid[0] = "20655512340101";
+    ShowPages(true);
+    sheet->sheet.PressButton(PSBTN_NEXT);
+    support::PumpPending();
+    EXPECT_EQ("206", Text(Control(1, IDC_PH_AREA1)));
+    EXPECT_EQ("1234", Text(Control(1, IDC_PH_NUMBER1)));
+    EXPECT_EQ("20655512340101", Text(Control(1, IDC_PH_SPID1)));
+}
+
 TEST_F(PciInstallTest, PhoneNumbersComposeTheSpidAndFinishChecksThem) {
     MakeLine();
     ShowPages(true);
