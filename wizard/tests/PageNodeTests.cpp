@@ -307,7 +307,8 @@ TEST_F(PciLineTest, ARefusedPageKeepsTheLineAndGivesTheFocusBack) {
     EXPECT_STREQ("5551234", line->m_dn[0]);
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, sheet->sheet.m_hWnd, WM_PAGE_REFUSED, WM_PAGE_REFUSED, PM_REMOVE));
-    EXPECT_EQ(reinterpret_cast<WPARAM>(GetFocus()), msg.wParam);
+    // The control that has the focus then: the refusing field, which its check focused.
+    EXPECT_EQ(reinterpret_cast<WPARAM>(Control(0, IDC_CFG_AREA1)), msg.wParam);
     EXPECT_EQ(0, msg.lParam);
 }
 
