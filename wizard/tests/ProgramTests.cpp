@@ -176,17 +176,12 @@ TEST(InstallMode, CancelAsksAndGoesOnWhenTheAnswerIsNo) {
 }
 
 namespace {
-// The user's edit on the Configure page: a switch type from the list, terminal 1's number in its
-// three parts, terminal 2 switched off.
-void EditConfigurePage(WizardRun& run, const char* switchName, const char* area, const char* exchange,
-                       const char* number) {
+// The user's edit on the Configure page: a switch type from the list, terminal 1's full number,
+// terminal 2 switched off.
+void EditConfigurePage(WizardRun& run, const char* switchName, const char* number) {
     HWND page = run.ActivePage();
-    HWND combo = GetDlgItem(page, 1008);
-    std::cout << "combo count " << SendMessageA(combo, CB_GETCOUNT, 0, 0) << "\n";
-    ASSERT_NE(CB_ERR, SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(switchName)));
-    SendMessageA(page, WM_COMMAND, MAKEWPARAM(1008, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-    const struct { int id; const char* text; } kFields[] = {{1001, area}, {1002, exchange}, {1003, number}};
-    for (const auto& field : kFields) SendDlgItemMessageA(page, field.id, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(field.text));
+    ASSERT_TRUE(run.PickComboItem(page, 1008, switchName));
+    SendDlgItemMessageA(page, 1220, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(number));
     HWND second = GetDlgItem(page, 1010);
     if (SendMessageA(second, BM_GETCHECK, 0, 0) == BST_CHECKED) {
         SendMessageA(second, BM_SETCHECK, BST_UNCHECKED, 0);
@@ -195,38 +190,46 @@ void EditConfigurePage(WizardRun& run, const char* switchName, const char* area,
 }
 }  // namespace
 
-TEST(SetupMode, ApplyNowSendsTheEditToTheAdapterAndWritesIt) {
+TEST(SetupMode, ApplyNowOfAnotherRegionWritesWithoutSendingAndOkFinishes) {
     SimDriver sim;
     ASSERT_TRUE(sim.IsOpen());
     WizardRun run;
     ASSERT_TRUE(run.Start("", true));
     ASSERT_TRUE(run.WaitForDialog());
     ASSERT_EQ(0u, sim.Reset());
-    EditConfigurePage(run, "AT&T 5ESS Custom", "555", "123", "4567");
+    // The machine's line is stored as National ISDN-1; Euro ISDN needs another firmware image.
+    EditConfigurePage(run, "Euro ISDN (ETSI)", "5551234");
     EXPECT_EQ("OK", run.Text(IDOK)) << "an edit tells the dialog";
     run.Boxes().Answer(IDOK);
     run.Press(1191);
     ASSERT_TRUE(support::PumpUntil([&] { return run.Text(IDOK) == "Close"; }, 20000));
     ASSERT_EQ(1u, run.Boxes().Seen().size());
-    EXPECT_EQ("New configuration has been applied.", run.Boxes().Seen()[0].text);
-    EXPECT_EQ("Information", run.Boxes().Seen()[0].caption);
+    const auto& question = run.Boxes().Seen()[0];
+    EXPECT_EQ("This configuration may not be activated dynamically.\nThe machine must be rebooted before this "
+              "configuration is activated.\n",
+              question.text);
+    EXPECT_EQ("Warning", question.caption);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONHAND), question.icon);
+    EXPECT_EQ((std::vector<int>{IDOK, IDCANCEL}), question.buttons);
     EXPECT_FALSE(run.IsEnabled(IDCANCEL));
-
-    ZavSimConfig config = sim.Config();
-    EXPECT_EQ(1u, config.lineCount);
-    EXPECT_EQ(7u, config.switchStyle);
-    EXPECT_EQ(1u, config.links[0].count);
-    EXPECT_STREQ("5551234567", config.links[0].directoryNumber);
-    EXPECT_STREQ("01234567000", config.links[0].spid);
-    EXPECT_EQ(0u, config.links[1].count) << "one logical terminal";
+    EXPECT_EQ(0u, sim.Config().lineCount) << "nothing sent";
 
     for (const char* key : {kNetKey, kTevKey}) {
-        std::cout << key << " SwitchStyle=" << ReadText(key, "Line0.SwitchStyle") << " LT=" << ReadText(key, "Line0.LogicalTerminals")
-                  << " DN=" << ReadText(key, "Line0.LTerm0.DN") << " SPID=" << ReadText(key, "Line0.LTerm0.SPID")
-                  << " SA=" << ReadText(key, "Line0.LTerm0.SubAddress") << " TEI=" << ReadText(key, "Line0.LTerm0.TEI")
-                  << " FW=" << ReadText(key, "FirmwarePath") << " DN2=" << ReadText(key, "Line0.LTerm1.DN") << "\n";
+        EXPECT_EQ("2", ReadText(key, "Line0.SwitchStyle")) << key;
+        EXPECT_EQ("1", ReadText(key, "Line0.LogicalTerminals")) << key;
+        EXPECT_EQ("5551234", ReadText(key, "Line0.LTerm0.DN")) << key;
+        EXPECT_EQ("127", ReadText(key, "Line0.LTerm0.TEI")) << key;
+        EXPECT_EQ("(none)", ReadText(key, "Line0.LTerm1.DN")) << key;
     }
+    EXPECT_EQ("70431906.bin", ReadText(kTevKey, "FirmwarePath"));
+
+    // OK: the change still waits for a restart, so the user is told; Finish writes it once more.
+    run.Boxes().Answer(IDOK);
     run.Press(IDOK);
     ASSERT_TRUE(run.WaitForExit());
-    EXPECT_EQ("Cancel", run.Result()) << "the apply wrote it all";
+    ASSERT_EQ(2u, run.Boxes().Seen().size());
+    EXPECT_EQ("You must restart Windows in order to activate the current configuration.", run.Boxes().Seen()[1].text);
+    EXPECT_EQ("", run.Boxes().Seen()[1].caption);
+    EXPECT_EQ("OK", run.Result());
+    EXPECT_EQ("2", ReadText(kNetKey, "Line0.SwitchStyle"));
 }

@@ -156,6 +156,15 @@ std::vector<std::string> WizardRun::PageTitles() const {
     return titles;
 }
 
+bool WizardRun::PickComboItem(HWND page, int comboId, const std::string& text) const {
+    // The system carries this message's text between the processes.
+    HWND combo = GetDlgItem(page, comboId);
+    if (SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str())) == CB_ERR)
+        return false;
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    return true;
+}
+
 void WizardRun::ShowPage(int index) const { SendMessageA(Sheet(), PSM_SETCURSEL, static_cast<WPARAM>(index), 0); }
 
 std::string ReadText(const char* key, const char* name) {

@@ -55,6 +55,10 @@ public:
     std::vector<std::string> PageTitles() const;
     void ShowPage(int index) const;
 
+    // Selects the combo box item that begins with this text, as the user's pick would (with its
+    // notification to the page); false when the list has no such item.
+    bool PickComboItem(HWND page, int comboId, const std::string& text) const;
+
     support::MessageBoxResponder& Boxes() { return *m_boxes; }
 
 private:
