@@ -243,15 +243,17 @@ TEST_F(TraceWindowFixture, SelectingARowTellsTheOtherViewsOnceAndRightClicksChan
     CListCtrl& list = pList->GetListCtrl();
     list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);  // selected again: no news
-    ASSERT_EQ(other.m_hints.size(), 1u);
-    EXPECT_EQ(other.m_hints[0], std::make_pair(LPARAM(0x20), INT_PTR(1)));
+    // The list's one announcement, after the decode tree's own (hint 0x80) that it caused.
+    ASSERT_EQ(other.m_hints.size(), 2u);
+    EXPECT_EQ(other.m_hints[0], std::make_pair(LPARAM(0x80), INT_PTR(0)));
+    EXPECT_EQ(other.m_hints[1], std::make_pair(LPARAM(0x20), INT_PTR(1)));
     // A right click on the other row neither selects it nor tells anyone.
     RECT rect;
     list.GetItemRect(0, &rect, LVIR_BOUNDS);
     pList->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(rect.left + 5, rect.top + 2));
     pList->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(rect.left + 5, rect.top + 2));
     EXPECT_EQ(list.GetItemState(0, LVIS_SELECTED), 0u);
-    EXPECT_EQ(other.m_hints.size(), 1u);
+    EXPECT_EQ(other.m_hints.size(), 2u);
     pDoc->RemoveView(&other);
 }
 
