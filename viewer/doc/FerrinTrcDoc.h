@@ -11,6 +11,7 @@
 #include "TraceStore.h"
 
 class CCmdUI;
+class CStatusFrame;
 class CView;
 class CViewerShell;
 
@@ -36,6 +37,18 @@ public:
     void OnUpdateStartTrace(CCmdUI* pCmdUI);
     void OnUpdateStopTrace(CCmdUI* pCmdUI);
     void OnUpdateReopenDevice(CCmdUI* pCmdUI);
+    // Card Status: shows a new Card Status window, or destroys the one shown.
+    void OnCardStatus();
+    void OnUpdateCardStatus(CCmdUI* pCmdUI);
+    void OnCardStatusClosed();
+    // The modal "Adapter Information" sheet of the stored configuration and component versions.
+    void OnInformation();
+    // Save Diagnostics: the report into a text file the user names.
+    void OnSaveDiagnostics();
+    // The diagnostics report: the stored configuration and the line's and links' states now.
+    CString BuildDiagnosticsReport();
+    // Line 0's stored configuration (Windows NT: the driver service's parameters).
+    void ReadConfiguration(BOOL bWindowsNT);
 
     // The capture thread's record: added to the store, announced to the views, acknowledged.
     BOOL RecordArrived(CaptureBlock* pBlock);
@@ -63,6 +76,7 @@ public:
     int m_nLogicalTerminals = 0;
     BOOL m_bStatsAutoUpdate = FALSE;
     BOOL m_bAskBeforeSave = TRUE;
+    CStatusFrame* m_pStatusFrame = nullptr;
 
 protected:
     // A new trace log in the current directory, given to the store; it replaces an earlier one,
