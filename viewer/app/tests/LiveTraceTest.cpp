@@ -16,6 +16,8 @@
 #include "FerrinTrcDoc.h"
 #include "FerrinTrcListView.h"
 #include "MainFrame.h"
+#include "StatsForm.h"
+#include "TevWire.h"
 #include "MessageBoxResponder.h"
 #include "MessagePump.h"
 #include "TempFolder.h"
@@ -65,6 +67,20 @@ protected:
         return row;
     }
     bool LogExists(const char* pszName) { return support::FileExists(folder.File(pszName)); }
+    // Opens the adapter with this many logical terminals and then the statistics window.
+    CStatsForm* OpenStatistics(int nTerminals) {
+        Command(ID_FILE_OPEN);
+        CFerrinTrcDoc* pDoc = ActiveDevice();
+        if (!pDoc) return nullptr;
+        pDoc->m_nLogicalTerminals = nTerminals;
+        Command(ID_VIEW_CARD_STATISTICS);
+        return pMain->m_pStatsFrame ? dynamic_cast<CStatsForm*>(pMain->m_pStatsFrame->GetActiveView()) : nullptr;
+    }
+    static std::string Shown(CStatsForm* pForm, int nId) {
+        char text[64] = "";
+        GetDlgItemTextA(pForm->m_hWnd, nId, text, sizeof text);
+        return text;
+    }
 
     support::TempFolder folder;
     std::string profile = folder.File("Lumaro.ini");
@@ -163,3 +179,100 @@ TEST_F(LiveTrace, TwoAdaptersCancelledInTheChoiceOpenNothing) {
 }
 
 }  // namespace
+
+TEST_F(LiveTrace, StatisticsOpenZeroedAndFollowTheTrafficOnTheirTimer) {
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_LINE_UP));
+    CStatsForm* pForm = OpenStatistics(2);
+    ASSERT_NE(pForm, nullptr);
+    CFerrinTrcDoc* pDoc = static_cast<CFerrinTrcDoc*>(pForm->GetDocument());
+    EXPECT_TRUE(pMain->m_bStatsShown);
+    EXPECT_TRUE(pDoc->AutoUpdate(-1));
+    // Opening zeroed the counters the line-up had made.
+    struct TextCase {
+        int id;
+        const char* text;
+    };
+    static const TextCase kOpened[] = {
+        {IDC_LINE_TYPE, "ISDN S/T Interface"}, {IDC_LINK1_TYPE, "LAPD"},         {IDC_LINK1_MTU, "260"},
+        {IDC_LINK1_IN_PACKETS, "0"},            {IDC_LINK1_OUT_OCTETS, "0"},      {IDC_LINK2_TYPE, "LAPD"},
+        {IDC_LINK2_IN_OCTETS, "0"},             {IDC_LINK1_IN_ERRORS, "0"},       {IDC_LINK2_OUT_DISCARDS, "0"},
+    };
+    for (const auto& c : kOpened) EXPECT_EQ(Shown(pForm, c.id), c.text) << c.id;
+    EXPECT_EQ(Shown(pForm, IDC_LINE_LAST_CHANGED).substr(0, 4), "0: 0");
+
+    // A call on link 1: its counters move on the next 5 s refresh, link 2's stay.
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_CALL, 1));
+    ASSERT_TRUE(support::PumpUntil([&] { return Shown(pForm, IDC_LINK1_IN_PACKETS) != "0"; }, 8000));
+    static const TextCase kAfterCall[] = {
+        {IDC_LINK1_IN_PACKETS, "5"},      {IDC_LINK1_IN_PACKET_TOTAL, "5"}, {IDC_LINK1_OUT_PACKETS, "5"},
+        {IDC_LINK1_OUT_PACKET_TOTAL, "5"}, {IDC_LINK2_IN_PACKETS, "0"},      {IDC_LINK2_OUT_OCTETS, "0"},
+    };
+    for (const auto& c : kAfterCall) EXPECT_EQ(Shown(pForm, c.id), c.text) << c.id;
+    EXPECT_NE(Shown(pForm, IDC_LINK1_IN_OCTETS), "0");
+    EXPECT_EQ(Shown(pForm, IDC_LINK1_IN_OCTETS),
+              std::to_string(pDoc->GetLinkStats(1)->m_nInOctets));
+
+    // Reset zeroes the line and both links and shows it at once.
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_CALL, 2));
+    pForm->SendMessage(WM_TIMER, CStatsForm::kTimerId);
+    EXPECT_NE(Shown(pForm, IDC_LINK2_IN_PACKETS), "0");
+    pForm->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESET, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(GetDlgItem(pForm->m_hWnd, IDC_RESET)));
+    EXPECT_EQ(Shown(pForm, IDC_LINK1_IN_PACKETS), "0");
+    EXPECT_EQ(Shown(pForm, IDC_LINK2_IN_PACKETS), "0");
+    EXPECT_EQ(Shown(pForm, IDC_LINE_LAST_CHANGED).substr(0, 4), "0: 0");
+    EXPECT_TRUE(boxes.Seen().empty());
+
+    // Card Statistics again closes the window.
+    Command(ID_VIEW_CARD_STATISTICS);
+    EXPECT_FALSE(pMain->m_bStatsShown);
+    EXPECT_FALSE(pDoc->AutoUpdate(-1));
+}
+
+TEST_F(LiveTrace, StatisticsOfOneTerminalAskNothingOfLink2) {
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_LINE_UP));
+    CStatsForm* pForm = OpenStatistics(1);
+    ASSERT_NE(pForm, nullptr);
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_CALL, 2));
+    pForm->SendMessage(WM_TIMER, CStatsForm::kTimerId);
+    // Link 2 keeps the holder's zeros (and no type) although its link carried a call.
+    EXPECT_EQ(Shown(pForm, IDC_LINK2_IN_PACKETS), "0");
+    EXPECT_EQ(Shown(pForm, IDC_LINK2_TYPE), "");
+    EXPECT_EQ(Shown(pForm, IDC_LINK1_TYPE), "LAPD");
+}
+
+TEST_F(LiveTrace, AFailedStatisticsRequestStopsTheRefresh) {
+    CStatsForm* pForm = OpenStatistics(2);
+    ASSERT_NE(pForm, nullptr);
+    CFerrinTrcDoc* pDoc = static_cast<CFerrinTrcDoc*>(pForm->GetDocument());
+    ASSERT_EQ(0u, driver.AddRule(ZAV_REQ_SEND, TEV_OP_LINK_GET_STATISTICS, ZAV_ACT_REPLY_STATUS, 7));
+    boxes.Answer(IDOK);
+    pForm->SendMessage(WM_TIMER, CStatsForm::kTimerId);
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_FALSE(boxes.Seen()[0].text.empty());
+    EXPECT_FALSE(pDoc->AutoUpdate(-1));
+    // No refresh of its own any more; Reset still zeroes and refreshes once.
+    ASSERT_EQ(0u, driver.ClearRules());
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_CALL, 1));
+    pForm->SendMessage(WM_TIMER, CStatsForm::kTimerId);
+    EXPECT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(Shown(pForm, IDC_LINK1_IN_PACKETS), "0");
+    EXPECT_FALSE(pDoc->AutoUpdate(-1));
+}
+
+TEST_F(LiveTrace, AStatisticsAnswerThatNeverComesShowsOnlyTheTimeOut) {
+    CStatsForm* pForm = OpenStatistics(2);
+    ASSERT_NE(pForm, nullptr);
+    CFerrinTrcDoc* pDoc = static_cast<CFerrinTrcDoc*>(pForm->GetDocument());
+    ASSERT_EQ(0u, driver.AddRule(ZAV_REQ_SEND, TEV_OP_LINE_GET_STATISTICS, ZAV_ACT_NEVER, 0, 1));
+    boxes.Answer(IDOK);
+    pForm->SendMessage(WM_TIMER, CStatsForm::kTimerId);
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].text, "TevLineGetStatistics response timed out");
+    EXPECT_FALSE(pDoc->IsOpen());
+    EXPECT_FALSE(pDoc->AutoUpdate(-1));
+    // With the session gone, Reset fails silently.
+    pForm->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESET, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(GetDlgItem(pForm->m_hWnd, IDC_RESET)));
+    EXPECT_EQ(boxes.Seen().size(), 1u);
+}
