@@ -2,6 +2,8 @@
 #pragma once
 
 #include "PagesRes.h"
+#include "PicturesRes.h"
+#include "DialogRes.h"
 
 // Strings.
 #define IDS_DEVICE_TIMEOUT          2
