@@ -27,7 +27,8 @@ public:
     // The item's state bits that nStateMask names (TVIS_ codes).
     UINT GetItemState(HTREEITEM hItem, UINT nStateMask) const;
     DWORD_PTR GetItemData(HTREEITEM hItem) const;
-    // Makes the item the selected (caret) item; null clears the selection.
+    // Makes the item the selected (caret) item, with the selection-change notifications; null
+    // clears the selection.
     BOOL SelectItem(HTREEITEM hItem) const {
         return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(hItem)));
     }
@@ -66,9 +67,5 @@ public:
     // Expands or collapses an item's children (TVE_ codes).
     BOOL Expand(HTREEITEM hItem, UINT nCode) const {
         return static_cast<BOOL>(SendMessage(TVM_EXPAND, nCode, reinterpret_cast<LPARAM>(hItem)));
-    }
-    // Makes the item the selection (TVGN_CARET), with the selection-change notifications.
-    BOOL SelectItem(HTREEITEM hItem) const {
-        return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(hItem)));
     }
 };
