@@ -5,9 +5,9 @@
 #include "CDialog.h"
 #include "CDocument.h"
 
-IMPLEMENT_DYNAMIC(CFormView, CView)
+IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 
-BEGIN_MESSAGE_MAP(CFormView, CView)
+BEGIN_MESSAGE_MAP(CFormView, CScrollView)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
@@ -23,6 +23,10 @@ BOOL CFormView::Create(const char*, const char*, DWORD dwStyle, const RECT& rect
     // The dialog's own creation carries no creation context: the view joins its document here.
     if (pContext && pContext->m_pCurrentDoc && !m_pDocument) pContext->m_pCurrentDoc->AddView(this);
     ::SetWindowLongPtrA(m_hWnd, GWLP_ID, static_cast<LONG_PTR>(nID));
+    // The template's size is the area to scroll over.
+    RECT dialog;
+    ::GetWindowRect(m_hWnd, &dialog);
+    SetScrollSizes(MM_TEXT, {dialog.right - dialog.left, dialog.bottom - dialog.top});
     ::SetWindowPos(m_hWnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
     if (dwStyle & WS_VISIBLE) ShowWindow(SW_SHOWNORMAL);

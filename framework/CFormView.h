@@ -1,10 +1,11 @@
 // A view made from a child dialog template: the view's window is the dialog, its controls
 // exchange values with the view's members (DoDataExchange), and their commands reach the
-// view's message map and then its document. The dialog paints itself.
+// view's message map and then its document. The dialog paints itself; a window smaller than the
+// template scrolls over it.
 #pragma once
-#include "CView.h"
+#include "CScrollView.h"
 
-class CFormView : public CView {
+class CFormView : public CScrollView {
     DECLARE_DYNAMIC(CFormView)
 public:
     explicit CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {}

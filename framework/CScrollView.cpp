@@ -38,18 +38,26 @@ void CScrollView::OnPrepareDC(CDC* pDC) {
 }
 
 void CScrollView::UpdateBars() {
+    // Showing or hiding a bar resizes the client area, which comes back here.
+    if (m_bInUpdateBars) return;
+    m_bInUpdateBars = TRUE;
     RECT client;
     ::GetClientRect(m_hWnd, &client);
     const int extent[2] = {m_totalLog.cx, m_totalLog.cy};
     const int window[2] = {client.right, client.bottom};
     const int bars[2] = {SB_HORZ, SB_VERT};
     for (int i = 0; i < 2; ++i) {
-        SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
         // A bar is needed only while the area is larger than the window; the page is the window.
-        info.nMax = extent[i] > window[i] ? extent[i] - 1 : 0;
-        info.nPage = extent[i] > window[i] ? static_cast<UINT>(window[i]) : 0;
+        if (extent[i] <= window[i]) {
+            ::SetScrollPos(m_hWnd, bars[i], 0, FALSE);
+            ::ShowScrollBar(m_hWnd, bars[i], FALSE);
+            continue;
+        }
+        SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE, 0, extent[i] - 1, static_cast<UINT>(window[i]), 0, 0};
+        ::ShowScrollBar(m_hWnd, bars[i], TRUE);
         ::SetScrollInfo(m_hWnd, bars[i], &info, TRUE);
     }
+    m_bInUpdateBars = FALSE;
 }
 
 void CScrollView::OnSize(UINT nType, int cx, int cy) {

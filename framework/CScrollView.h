@@ -37,5 +37,7 @@ protected:
 private:
     void ScrollBar(int nBar, UINT nCode);
 
+    BOOL m_bInUpdateBars = FALSE;
+
     DECLARE_MESSAGE_MAP()
 };

@@ -17,6 +17,8 @@
 #include "FerrinTrcListView.h"
 #include "MainFrame.h"
 #include "StatsForm.h"
+#include "StatusFrame.h"
+#include "WindowPicture.h"
 #include "TevWire.h"
 #include "MessageBoxResponder.h"
 #include "MessagePump.h"
@@ -275,4 +277,46 @@ TEST_F(LiveTrace, AStatisticsAnswerThatNeverComesShowsOnlyTheTimeOut) {
     pForm->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESET, BN_CLICKED),
                        reinterpret_cast<LPARAM>(GetDlgItem(pForm->m_hWnd, IDC_RESET)));
     EXPECT_EQ(boxes.Seen().size(), 1u);
+}
+
+namespace {
+WindowPicture g_sheetPicture;
+// Takes the Adapter Information sheet's picture once it shows, then closes it.
+void CALLBACK PictureOfSheet(HWND, UINT, UINT_PTR nTimer, DWORD) {
+    HWND hSheet = FindWindowA(nullptr, "Adapter Information");
+    if (!hSheet || !IsWindowVisible(hSheet)) return;
+    KillTimer(nullptr, nTimer);
+    g_sheetPicture = WindowPicture::Of(hSheet);
+    PostMessageA(hSheet, WM_COMMAND, IDCANCEL, 0);
+}
+}  // namespace
+
+TEST_F(LiveTrace, TheDeviceWindowsAreDrawn) {
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_LINE_UP));
+    CStatsForm* pForm = OpenStatistics(2);
+    ASSERT_NE(pForm, nullptr);
+    CFerrinTrcDoc* pDoc = static_cast<CFerrinTrcDoc*>(pForm->GetDocument());
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_CALL, 1));
+    pForm->SendMessage(WM_TIMER, CStatsForm::kTimerId);
+    const WindowPicture statistics = WindowPicture::Of(pMain->m_hWnd);
+    statistics.Keep("statistics");
+    RECT main, value;
+    GetWindowRect(pMain->m_hWnd, &main);
+    GetWindowRect(GetDlgItem(pForm->m_hWnd, IDC_LINK1_IN_OCTETS), &value);
+    OffsetRect(&value, -main.left, -main.top);
+    EXPECT_TRUE(statistics.HasOtherThan(value, GetSysColor(COLOR_BTNFACE)));
+
+    Command(ID_VIEW_CARD_STATUS);
+    ASSERT_NE(pDoc->m_pStatusFrame, nullptr);
+    const WindowPicture status = WindowPicture::Of(pDoc->m_pStatusFrame->m_hWnd);
+    status.Keep("card-status");
+    RECT frame;
+    GetWindowRect(pDoc->m_pStatusFrame->m_hWnd, &frame);
+    EXPECT_GT(frame.right - frame.left, 100);
+    EXPECT_GT(frame.bottom - frame.top, 60);
+
+    SetTimer(nullptr, 0, 20, PictureOfSheet);
+    Command(ID_VIEW_INFORMATION);
+    g_sheetPicture.Keep("information");
+    EXPECT_GT(g_sheetPicture.width, 100);
 }

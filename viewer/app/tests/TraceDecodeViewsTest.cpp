@@ -21,6 +21,7 @@
 #include "TempFolder.h"
 #include "TraceLogFormat.h"
 #include "TraceTestSupport.h"
+#include "WindowPicture.h"
 
 namespace {
 Bytes Numbered(Bytes record, std::uint8_t sequence) {
@@ -292,4 +293,25 @@ TEST_F(TraceDecodeViewsFixture, HexDumpRowsAndScrollArea) {
     LOGFONTA font = {};
     GetObjectA(pHex->m_font->m_hObject, sizeof font, &font);
     EXPECT_STREQ(font.lfFaceName, "Courier New");
+}
+
+TEST_F(TraceDecodeViewsFixture, BothPanesDrawTheSelectedRecord) {
+    OpenLog({Numbered(DchFileRecord(kFromTe, Hex(kTeiRequest)), 0), Numbered(DchFileRecord(kFromTe, Hex(kSetup)), 1),
+             Numbered(Layer1FileRecord(14, 6), 2)});
+    Select(1);
+    CTreeCtrl& tree = pTree->GetTreeCtrl();
+    tree.Expand(Find("Layer 2"), TVE_EXPAND);
+    tree.Expand(Find("Layer 3"), TVE_EXPAND);
+    tree.Expand(Find("1- bearer capabil "), TVE_EXPAND);
+    tree.SelectItem(Find("Mnemonic: SPEECH"));
+    HWND hMain = theApp.m_pMainWnd->m_hWnd;
+    const WindowPicture picture = WindowPicture::Of(hMain);
+    picture.Keep("trace-window");
+    RECT main, hex;
+    GetWindowRect(hMain, &main);
+    GetClientRect(pHex->m_hWnd, &hex);
+    MapWindowPoints(pHex->m_hWnd, nullptr, reinterpret_cast<POINT*>(&hex), 2);
+    OffsetRect(&hex, -main.left, -main.top);
+    // The dump's text on the white background.
+    EXPECT_TRUE(picture.HasOtherThan(hex, RGB(255, 255, 255)));
 }
