@@ -15,8 +15,9 @@ namespace {
 
 constexpr UINT kOpenDevice = 0xE101;  // the viewer's "Open Adapter..." command
 constexpr UINT kTraceStart = 32771;
-// The SETUP's row: after the layer 1 drop (3 records) and the line coming up (8), the call's text.
-constexpr int kSetupRow = 12;
+// The SETUP's row: after the layer 1 drop (3 records), the line coming up with both links (12)
+// and the call's text.
+constexpr int kSetupRow = 16;
 
 DWORD Traffic(HANDLE device, uint32_t script, uint32_t link = 1) {
     ZavSimCommand command = {};
@@ -69,6 +70,7 @@ void ShowTheSetup(HWND hWndMain, int nRow) {
         SendMessageA(hTree, TVM_EXPAND, TVE_EXPAND, SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_CHILD, layer3));
     }
     if (layer2) SendMessageA(hTree, TVM_EXPAND, TVE_EXPAND, layer2);
+    if (frame) SendMessageA(hTree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, frame);
 }
 
 }  // namespace
