@@ -285,8 +285,11 @@ WindowPicture g_sheetPicture;
 void CALLBACK PictureOfSheet(HWND, UINT, UINT_PTR nTimer, DWORD) {
     HWND hSheet = FindWindowA(nullptr, "Adapter Information");
     if (!hSheet || !IsWindowVisible(hSheet)) return;
-    KillTimer(nullptr, nTimer);
     g_sheetPicture = WindowPicture::Of(hSheet);
+    // Not on the screen yet: looked at again, for up to five seconds.
+    static int s_nLooks = 0;
+    if (!g_sheetPicture.ShowsActiveCaption() && ++s_nLooks < 250) return;
+    KillTimer(nullptr, nTimer);
     PostMessageA(hSheet, WM_COMMAND, IDCANCEL, 0);
 }
 }  // namespace
@@ -308,7 +311,12 @@ TEST_F(LiveTrace, TheDeviceWindowsAreDrawn) {
 
     Command(ID_VIEW_CARD_STATUS);
     ASSERT_NE(pDoc->m_pStatusFrame, nullptr);
-    const WindowPicture status = WindowPicture::Of(pDoc->m_pStatusFrame->m_hWnd);
+    // A new top-level window reaches the screen a little later than its own painting.
+    WindowPicture status;
+    EXPECT_TRUE(support::PumpUntil([&] {
+        status = WindowPicture::Of(pDoc->m_pStatusFrame->m_hWnd);
+        return status.ShowsActiveCaption();
+    }));
     status.Keep("card-status");
     RECT frame;
     GetWindowRect(pDoc->m_pStatusFrame->m_hWnd, &frame);
@@ -318,5 +326,5 @@ TEST_F(LiveTrace, TheDeviceWindowsAreDrawn) {
     SetTimer(nullptr, 0, 20, PictureOfSheet);
     Command(ID_VIEW_INFORMATION);
     g_sheetPicture.Keep("information");
-    EXPECT_GT(g_sheetPicture.width, 100);
+    EXPECT_TRUE(g_sheetPicture.ShowsActiveCaption());
 }

@@ -13,6 +13,19 @@ struct WindowPicture {
 
     // The window's rectangle on the screen, after it painted everything pending.
     static WindowPicture Of(HWND hWnd);
+    // The pixel at (x, y) of the window; black outside it.
+    COLORREF At(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height ? pixels[static_cast<size_t>(y) * width + x] : 0;
+    }
+    // Whether the window's caption is on the screen, drawn as the active window's with its text:
+    // the colour of an active caption between its text and its buttons, and the text's colour
+    // at its beginning.
+    bool ShowsActiveCaption() const {
+        const int y = GetSystemMetrics(SM_CYFRAME) + 4;
+        const RECT text = {4, y - 3, 60, y + 5};
+        return At(width - 60, y) == GetSysColor(COLOR_ACTIVECAPTION) &&
+               HasOtherThan(text, GetSysColor(COLOR_ACTIVECAPTION));
+    }
     // Whether any pixel of the rectangle (window coordinates) differs from the colour.
     bool HasOtherThan(const RECT& rect, COLORREF colour) const;
     // Writes "<LUMARO_PICTURES>\<name>.bmp"; nothing without the variable.
