@@ -48,13 +48,21 @@ void CScrollView::UpdateBars() {
     const int bars[2] = {SB_HORZ, SB_VERT};
     for (int i = 0; i < 2; ++i) {
         // A bar is needed only while the area is larger than the window; the page is the window.
+        // A bar is shown or hidden only when that changes: each change recomputes the frame.
+        const BOOL bShown = (GetStyle() & (bars[i] == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) != 0;
         if (extent[i] <= window[i]) {
-            ::SetScrollPos(m_hWnd, bars[i], 0, FALSE);
-            ::ShowScrollBar(m_hWnd, bars[i], FALSE);
+            if (bShown) {
+                // What was scrolled away (a form's controls) comes back to the origin.
+                const int nPos = ::GetScrollPos(m_hWnd, bars[i]);
+                if (nPos != 0)
+                    ::ScrollWindow(m_hWnd, bars[i] == SB_HORZ ? nPos : 0, bars[i] == SB_VERT ? nPos : 0, nullptr, nullptr);
+                ::SetScrollPos(m_hWnd, bars[i], 0, FALSE);
+                ::ShowScrollBar(m_hWnd, bars[i], FALSE);
+            }
             continue;
         }
         SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE, 0, extent[i] - 1, static_cast<UINT>(window[i]), 0, 0};
-        ::ShowScrollBar(m_hWnd, bars[i], TRUE);
+        if (!bShown) ::ShowScrollBar(m_hWnd, bars[i], TRUE);
         ::SetScrollInfo(m_hWnd, bars[i], &info, TRUE);
     }
     m_bInUpdateBars = FALSE;

@@ -13,6 +13,7 @@ struct AdapterConfiguration {
     CString strSpid1 = "Not Configured";
     CString strSpid2 = "Not Configured";
     CString strSwitchName = "Not Configured";
+    CString strTerminalManagement = "Not Configured";  // never read
     int nLogicalTerminals = 0;
 };
 

@@ -8,7 +8,6 @@
 #include "CWaitCursor.h"
 #include "CPropertySheet.h"
 #include "CWinApp.h"
-#include "AdapterConfiguration.h"
 #include "ConfigurePage.h"
 #include "ProductPage.h"
 #include "StatusFrame.h"
@@ -251,20 +250,12 @@ void CFerrinTrcDoc::OnOptions() {
 }
 
 void CFerrinTrcDoc::ReadConfiguration(BOOL bWindowsNT) {
-    AdapterConfiguration config;
     if (bWindowsNT)
-        ReadConfigurationNT(GetAdapterNumber(), config);
+        ReadConfigurationNT(GetAdapterNumber(), m_config);
     else
-        ReadConfiguration95(config);
-    m_strBoardName = config.strBoardName;
-    m_strDirectoryNumber1 = config.strDirectoryNumber1;
-    m_strDirectoryNumber2 = config.strDirectoryNumber2;
-    m_strSpid1 = config.strSpid1;
-    m_strSpid2 = config.strSpid2;
-    m_strSwitchName = config.strSwitchName;
-    m_nLogicalTerminals = config.nLogicalTerminals;
+        ReadConfiguration95(m_config);
     // The matching adapter's board name names the document.
-    if (!m_strBoardName.IsEmpty()) SetSessionPathName(m_strBoardName);
+    if (!m_config.strBoardName.IsEmpty()) SetSessionPathName(m_config.strBoardName);
 }
 
 void CFerrinTrcDoc::OnCardStatus() {
@@ -277,12 +268,11 @@ void CFerrinTrcDoc::OnCardStatus() {
     // A hidden window of an earlier command is not used again.
     if (m_pStatusFrame) m_pStatusFrame->DestroyWindow();
     auto* pFrame = new CStatusFrame;
+    // A frame whose window failed went with its window.
     if (pFrame->Create(this, "Card Status")) {
         m_pStatusFrame = pFrame;
         pFrame->CenterWindow();
         m_bCardStatusShown = TRUE;
-    } else if (!pFrame->m_hWnd) {
-        delete pFrame;  // no window was made, so none will delete it
     }
     AutoUpdate(TRUE);
 }
@@ -296,11 +286,11 @@ void CFerrinTrcDoc::OnInformation() {
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     CConfigurePage configurePage;
     CProductPage productPage;
-    configurePage.m_strTelephone1 = m_strDirectoryNumber1;
-    configurePage.m_strSpid1 = m_strSpid1;
-    configurePage.m_strTelephone2 = m_strDirectoryNumber2;
-    configurePage.m_strSpid2 = m_strSpid2;
-    configurePage.m_strSwitchType = m_strSwitchName;
+    configurePage.m_strTelephone1 = m_config.strDirectoryNumber1;
+    configurePage.m_strSpid1 = m_config.strSpid1;
+    configurePage.m_strTelephone2 = m_config.strDirectoryNumber2;
+    configurePage.m_strSpid2 = m_config.strSpid2;
+    configurePage.m_strSwitchType = m_config.strSwitchName;
     sheet.AddPage(&configurePage);
     sheet.AddPage(&productPage);
     sheet.DoModal();
@@ -308,21 +298,21 @@ void CFerrinTrcDoc::OnInformation() {
 
 CString CFerrinTrcDoc::BuildDiagnosticsReport() {
     CString strReport = LoadText(IDS_REGISTRY_INFORMATION);
-    strReport += "Line 1 SPID: " + m_strSpid1 + "\n";
-    strReport += "Line 1 Phone: " + m_strDirectoryNumber1 + "\n";
-    strReport += "Switch Type: " + m_strSwitchName + "\n";
-    strReport += "Terminal Management: " + m_strTerminalManagement + "\n";
+    strReport += "Line 1 SPID: " + m_config.strSpid1 + "\n";
+    strReport += "Line 1 Phone: " + m_config.strDirectoryNumber1 + "\n";
+    strReport += "Switch Type: " + m_config.strSwitchName + "\n";
+    strReport += "Terminal Management: " + m_config.strTerminalManagement + "\n";
     CString strCount;
-    strCount.Format("Number of Logical Terminals: %d\n", m_nLogicalTerminals);
+    strCount.Format("Number of Logical Terminals: %d\n", m_config.nLogicalTerminals);
     strReport += strCount;
-    if (m_nLogicalTerminals > 1) {
-        strReport += "Line 2 SPID: " + m_strSpid2 + "\n";
-        strReport += "Line 2 Phone: " + m_strDirectoryNumber2 + "\n";
+    if (m_config.nLogicalTerminals > 1) {
+        strReport += "Line 2 SPID: " + m_config.strSpid2 + "\n";
+        strReport += "Line 2 Phone: " + m_config.strDirectoryNumber2 + "\n";
     }
     strReport += LoadText(IDS_CARD_INFORMATION);
     char texts[6][kStatusTextSize] = {};
     CString strError;  // not shown: the report carries the texts filled in first
-    GetLineStatus(strError, m_nLogicalTerminals, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
+    GetLineStatus(strError, m_config.nLogicalTerminals, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
     static const char* const kLabels[] = {"Line Status: ",          "Receiving Signal: ",
                                           "Layer 2 Link 1 State: ", "Layer 3 Link 1 State: ",
                                           "Layer 2 Link 2 State: ", "Layer 3 Link 2 State: "};

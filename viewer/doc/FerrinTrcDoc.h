@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include "AdapterConfiguration.h"
 #include "CDocument.h"
 #include "CFile.h"
 #include "CaptureBlock.h"
@@ -66,14 +67,8 @@ public:
     CView* m_pFirstView = nullptr;
     CFile* m_pTraceLogFile = nullptr;
     BOOL m_bSaved = FALSE;
-    CString m_strBoardName;
-    CString m_strDirectoryNumber1 = "Not Configured";
-    CString m_strDirectoryNumber2 = "Not Configured";
-    CString m_strSpid1 = "Not Configured";
-    CString m_strSpid2 = "Not Configured";
-    CString m_strSwitchName = "Not Configured";
-    CString m_strTerminalManagement = "Not Configured";
-    int m_nLogicalTerminals = 0;
+    // Line 0's stored configuration, read at open.
+    AdapterConfiguration m_config;
     BOOL m_bStatsAutoUpdate = FALSE;
     BOOL m_bAskBeforeSave = TRUE;
     CStatusFrame* m_pStatusFrame = nullptr;

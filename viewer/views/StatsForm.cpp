@@ -82,7 +82,7 @@ void CStatsForm::RefreshStatistics() {
     if (!pDoc) return;
     CString strError;
     if (!pDoc->GetLineStatistics(strError) || !pDoc->GetLinkStatistics(strError, 1) ||
-        (pDoc->m_nLogicalTerminals == 2 && !pDoc->GetLinkStatistics(strError, 2))) {
+        (pDoc->m_config.nLogicalTerminals == 2 && !pDoc->GetLinkStatistics(strError, 2))) {
         StopAutoUpdate(strError);
         return;
     }
@@ -98,7 +98,7 @@ void CStatsForm::OnReset() {
     if (!pDoc) return;
     CString strError;
     if (!pDoc->ZeroLineStatistics(strError) || !pDoc->ZeroLinkStatistics(strError, 1) ||
-        (pDoc->m_nLogicalTerminals == 2 && !pDoc->ZeroLinkStatistics(strError, 2))) {
+        (pDoc->m_config.nLogicalTerminals == 2 && !pDoc->ZeroLinkStatistics(strError, 2))) {
         StopAutoUpdate(strError);
         return;
     }

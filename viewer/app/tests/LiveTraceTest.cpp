@@ -18,6 +18,7 @@
 #include "MainFrame.h"
 #include "StatsForm.h"
 #include "StatusFrame.h"
+#include "StatusSheet.h"
 #include "WindowPicture.h"
 #include "TevWire.h"
 #include "MessageBoxResponder.h"
@@ -74,7 +75,7 @@ protected:
         Command(ID_FILE_OPEN);
         CFerrinTrcDoc* pDoc = ActiveDevice();
         if (!pDoc) return nullptr;
-        pDoc->m_nLogicalTerminals = nTerminals;
+        pDoc->m_config.nLogicalTerminals = nTerminals;
         Command(ID_VIEW_CARD_STATISTICS);
         return pMain->m_pStatsFrame ? dynamic_cast<CStatsForm*>(pMain->m_pStatsFrame->GetActiveView()) : nullptr;
     }
@@ -280,51 +281,64 @@ TEST_F(LiveTrace, AStatisticsAnswerThatNeverComesShowsOnlyTheTimeOut) {
 }
 
 namespace {
+// Pictures are kept only when asked for (LUMARO_PICTURES).
+bool PicturesWanted() { return std::getenv("LUMARO_PICTURES") != nullptr; }
+
 WindowPicture g_sheetPicture;
-// Takes the Adapter Information sheet's picture once it shows, then closes it.
+// Takes the Adapter Information sheet's picture once it shows on the screen, then closes it.
 void CALLBACK PictureOfSheet(HWND, UINT, UINT_PTR nTimer, DWORD) {
     HWND hSheet = FindWindowA(nullptr, "Adapter Information");
     if (!hSheet || !IsWindowVisible(hSheet)) return;
     g_sheetPicture = WindowPicture::Of(hSheet);
-    // Not on the screen yet: looked at again, for up to five seconds.
     static int s_nLooks = 0;
-    if (!g_sheetPicture.ShowsActiveCaption() && ++s_nLooks < 250) return;
+    if (!g_sheetPicture.ShowsActiveCaption() && ++s_nLooks < 250) return;  // looked at for up to 5 s
     KillTimer(nullptr, nTimer);
     PostMessageA(hSheet, WM_COMMAND, IDCANCEL, 0);
 }
+
+// The window's picture once it is on the screen with its active caption, kept under the name.
+void KeepPicture(HWND hWnd, const char* pszName) {
+    WindowPicture picture;
+    support::PumpUntil([&] {
+        picture = WindowPicture::Of(hWnd);
+        return picture.ShowsActiveCaption();
+    });
+    picture.Keep(pszName);
+}
 }  // namespace
 
-TEST_F(LiveTrace, TheDeviceWindowsAreDrawn) {
+TEST_F(LiveTrace, TheDeviceWindowsAreLaidOut) {
     ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_LINE_UP));
     CStatsForm* pForm = OpenStatistics(2);
     ASSERT_NE(pForm, nullptr);
     CFerrinTrcDoc* pDoc = static_cast<CFerrinTrcDoc*>(pForm->GetDocument());
     ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_CALL, 1));
     pForm->SendMessage(WM_TIMER, CStatsForm::kTimerId);
-    const WindowPicture statistics = WindowPicture::Of(pMain->m_hWnd);
-    statistics.Keep("statistics");
-    RECT main, value;
-    GetWindowRect(pMain->m_hWnd, &main);
-    GetWindowRect(GetDlgItem(pForm->m_hWnd, IDC_LINK1_IN_OCTETS), &value);
-    OffsetRect(&value, -main.left, -main.top);
-    EXPECT_TRUE(statistics.HasOtherThan(value, GetSysColor(COLOR_BTNFACE)));
+    // The form scrolls over its template when the window is smaller.
+    RECT form;
+    GetClientRect(pForm->m_hWnd, &form);
+    EXPECT_GT(pForm->GetTotalSize().cy, 300);
+    EXPECT_EQ(form.bottom < pForm->GetTotalSize().cy, (pForm->GetStyle() & WS_VSCROLL) != 0);
+    if (PicturesWanted()) KeepPicture(pMain->m_hWnd, "statistics");
 
+    // The Card Status frame holds its sheet exactly, the sheet at the client's origin.
     Command(ID_VIEW_CARD_STATUS);
     ASSERT_NE(pDoc->m_pStatusFrame, nullptr);
-    // A new top-level window reaches the screen a little later than its own painting.
-    WindowPicture status;
-    EXPECT_TRUE(support::PumpUntil([&] {
-        status = WindowPicture::Of(pDoc->m_pStatusFrame->m_hWnd);
-        return status.ShowsActiveCaption();
-    }));
-    status.Keep("card-status");
-    RECT frame;
-    GetWindowRect(pDoc->m_pStatusFrame->m_hWnd, &frame);
-    EXPECT_GT(frame.right - frame.left, 100);
-    EXPECT_GT(frame.bottom - frame.top, 60);
-
-    SetTimer(nullptr, 0, 20, PictureOfSheet);
-    Command(ID_VIEW_INFORMATION);
-    g_sheetPicture.Keep("information");
-    EXPECT_TRUE(g_sheetPicture.ShowsActiveCaption());
+    RECT client, sheet;
+    GetClientRect(pDoc->m_pStatusFrame->m_hWnd, &client);
+    GetWindowRect(pDoc->m_pStatusFrame->m_pSheet->m_hWnd, &sheet);
+    EXPECT_EQ(client.right, sheet.right - sheet.left);
+    EXPECT_EQ(client.bottom, sheet.bottom - sheet.top);
+    POINT origin = {0, 0};
+    ClientToScreen(pDoc->m_pStatusFrame->m_hWnd, &origin);
+    EXPECT_EQ(origin.x, sheet.left);
+    EXPECT_EQ(origin.y, sheet.top);
+    EXPECT_NE(GetWindowLongA(pDoc->m_pStatusFrame->m_hWnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    EXPECT_EQ(GetWindow(pDoc->m_pStatusFrame->m_hWnd, GW_OWNER), pMain->m_hWnd);
+    if (PicturesWanted()) {
+        KeepPicture(pDoc->m_pStatusFrame->m_hWnd, "card-status");
+        SetTimer(nullptr, 0, 20, PictureOfSheet);
+        Command(ID_VIEW_INFORMATION);
+        g_sheetPicture.Keep("information");
+    }
 }

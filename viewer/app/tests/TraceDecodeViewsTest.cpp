@@ -17,28 +17,17 @@
 #include "FerrinTrcListView.h"
 #include "FerrinTrcTreeView.h"
 #include "MainFrame.h"
+#include "MessageBoxResponder.h"
 #include "MessagePump.h"
 #include "TempFolder.h"
 #include "TraceLogFormat.h"
 #include "TraceTestSupport.h"
+#include "TraceViewTestSupport.h"
 #include "WindowPicture.h"
+#include "resource.h"
 
 namespace {
-Bytes Numbered(Bytes record, std::uint8_t sequence) {
-    record[6] = sequence;
-    record[7] = 0;
-    return record;
-}
 
-// A view beside the panes that records the hints it gets.
-class CHintView : public CView {
-public:
-    void OnDraw(CDC*) override {}
-    void OnUpdate(CView*, LPARAM lHint, CObject* pHint) override {
-        m_hints.push_back({lHint, reinterpret_cast<INT_PTR>(pHint)});
-    }
-    std::vector<std::pair<LPARAM, INT_PTR>> m_hints;
-};
 
 // The I frame with a SETUP of four elements, a TEI identity request, a layer 1 event, a text.
 const char kSetup[] = "00 81 00 00 08 01 01 05 04 03 80 90 A2 18 01 83 6C 06 00 80 35 35 35 31 70 05 80 35 35 35 32";
@@ -304,14 +293,21 @@ TEST_F(TraceDecodeViewsFixture, BothPanesDrawTheSelectedRecord) {
     tree.Expand(Find("Layer 3"), TVE_EXPAND);
     tree.Expand(Find("1- bearer capabil "), TVE_EXPAND);
     tree.SelectItem(Find("Mnemonic: SPEECH"));
-    HWND hMain = theApp.m_pMainWnd->m_hWnd;
-    const WindowPicture picture = WindowPicture::Of(hMain);
-    picture.Keep("trace-window");
-    RECT main, hex;
-    GetWindowRect(hMain, &main);
-    GetClientRect(pHex->m_hWnd, &hex);
-    MapWindowPoints(pHex->m_hWnd, nullptr, reinterpret_cast<POINT*>(&hex), 2);
-    OffsetRect(&hex, -main.left, -main.top);
-    // The dump's text on the white background.
-    EXPECT_TRUE(picture.HasOtherThan(hex, RGB(255, 255, 255)));
+    WindowPicture::Of(theApp.m_pMainWnd->m_hWnd).Keep("trace-window");
+    // The dump's text on the white background, in its rows.
+    const WindowPicture dump = WindowPicture::Drawn(600, 3 * pHex->m_lineStep, [&](CDC& dc) { pHex->OnDraw(&dc); });
+    EXPECT_TRUE(dump.HasOtherThan({0, 0, 600, pHex->m_lineStep}, RGB(255, 255, 255)));
+    EXPECT_TRUE(dump.HasOtherThan({0, pHex->m_lineStep, 600, 2 * pHex->m_lineStep}, RGB(255, 255, 255)));
+    EXPECT_FALSE(dump.HasOtherThan({0, 2 * pHex->m_lineStep, 600, 3 * pHex->m_lineStep}, RGB(255, 255, 255)));
+}
+
+TEST_F(TraceDecodeViewsFixture, CardStatisticsOfASavedLogFails) {
+    OpenLog({Numbered(Layer1FileRecord(14, 6), 0)});
+    support::MessageBoxResponder boxes;
+    boxes.Answer(IDOK);
+    auto* pMain = static_cast<CMainFrame*>(theApp.m_pMainWnd);
+    pMain->SendMessage(WM_COMMAND, MAKEWPARAM(ID_VIEW_CARD_STATISTICS, 0));
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].text, "Command failed.");
+    EXPECT_FALSE(pMain->m_bStatsShown);
 }

@@ -23,15 +23,10 @@
 #include "TraceLogFormat.h"
 #include "TraceStore.h"
 #include "TraceTestSupport.h"
+#include "TraceViewTestSupport.h"
 #include "resource.h"
 
 namespace {
-// A record of the test log with its sequence number.
-Bytes Numbered(Bytes record, std::uint8_t sequence) {
-    record[6] = sequence;
-    record[7] = 0;
-    return record;
-}
 
 Bytes Ascii(const std::string& text) {
     return Bytes(text.begin(), text.end());
@@ -39,15 +34,6 @@ Bytes Ascii(const std::string& text) {
 // A note longer than the first line of a text record (54 characters).
 const char kNote[] = "Call 1 set up from 5551 to 5552 on B1, cleared after ten seconds";
 
-// A view that records the hints it gets, beside the list in the same document.
-class CHintView : public CView {
-public:
-    void OnDraw(CDC*) override {}
-    void OnUpdate(CView*, LPARAM lHint, CObject* pHint) override {
-        m_hints.push_back({lHint, reinterpret_cast<INT_PTR>(pHint)});
-    }
-    std::vector<std::pair<LPARAM, INT_PTR>> m_hints;
-};
 
 // Runs the adapter choice and, once its list is filled, reads the list and answers it.
 class CAnsweredSelectDlg : public CSelectAdapterDlg {

@@ -1,21 +1,22 @@
 #include "WindowPicture.h"
 
 #include <cstdlib>
+
+#include "CDC.h"
 #include <fstream>
 
-WindowPicture WindowPicture::Of(HWND hWnd) {
-    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+namespace {
+// The picture of what fill draws into a memory bitmap of the size.
+WindowPicture Picture(int nWidth, int nHeight, const std::function<void(HDC)>& fill) {
     WindowPicture picture;
-    RECT rect;
-    GetWindowRect(hWnd, &rect);
-    picture.width = rect.right - rect.left;
-    picture.height = rect.bottom - rect.top;
-    if (picture.width <= 0 || picture.height <= 0) return picture;
+    picture.width = nWidth;
+    picture.height = nHeight;
+    if (nWidth <= 0 || nHeight <= 0) return picture;
     HDC hScreen = GetDC(nullptr);
     HDC hMemory = CreateCompatibleDC(hScreen);
-    HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, picture.width, picture.height);
+    HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, nWidth, nHeight);
     HGDIOBJ hOld = SelectObject(hMemory, hBitmap);
-    BitBlt(hMemory, 0, 0, picture.width, picture.height, hScreen, rect.left, rect.top, SRCCOPY);
+    fill(hMemory);
     SelectObject(hMemory, hOld);
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -32,6 +33,28 @@ WindowPicture WindowPicture::Of(HWND hWnd) {
     DeleteDC(hMemory);
     ReleaseDC(nullptr, hScreen);
     return picture;
+}
+}  // namespace
+
+WindowPicture WindowPicture::Of(HWND hWnd) {
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT rect;
+    GetWindowRect(hWnd, &rect);
+    return Picture(rect.right - rect.left, rect.bottom - rect.top, [&](HDC hMemory) {
+        HDC hScreen = GetDC(nullptr);
+        BitBlt(hMemory, 0, 0, rect.right - rect.left, rect.bottom - rect.top, hScreen, rect.left, rect.top, SRCCOPY);
+        ReleaseDC(nullptr, hScreen);
+    });
+}
+
+WindowPicture WindowPicture::Drawn(int nWidth, int nHeight, const std::function<void(CDC&)>& draw) {
+    return Picture(nWidth, nHeight, [&](HDC hMemory) {
+        PatBlt(hMemory, 0, 0, nWidth, nHeight, WHITENESS);
+        CDC dc;
+        dc.m_hDC = hMemory;
+        draw(dc);
+        dc.m_hDC = nullptr;
+    });
 }
 
 bool WindowPicture::HasOtherThan(const RECT& rect, COLORREF colour) const {

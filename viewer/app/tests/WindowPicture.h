@@ -3,16 +3,22 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class CDC;
 
 struct WindowPicture {
     int width = 0;
     int height = 0;
     std::vector<COLORREF> pixels;  // rows top to bottom
 
-    // The window's rectangle on the screen, after it painted everything pending.
+    // The window's rectangle on the screen, after it painted everything pending. Other windows
+    // on the same screen may cover it: for looking at, not for checking.
     static WindowPicture Of(HWND hWnd);
+    // What the drawing puts on a white bitmap of this size, off the screen.
+    static WindowPicture Drawn(int nWidth, int nHeight, const std::function<void(CDC&)>& draw);
     // The pixel at (x, y) of the window; black outside it.
     COLORREF At(int x, int y) const {
         return x >= 0 && y >= 0 && x < width && y < height ? pixels[static_cast<size_t>(y) * width + x] : 0;

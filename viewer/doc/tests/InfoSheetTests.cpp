@@ -78,7 +78,7 @@ TEST_F(DeviceDocument, AdapterInformationShowsTheStoredLineAndTheComponentVersio
     }
     CFerrinTrcDoc* pDoc = Open();
     ASSERT_NE(pDoc, nullptr);
-    EXPECT_EQ(pDoc->m_nLogicalTerminals, 2);
+    EXPECT_EQ(pDoc->m_config.nLogicalTerminals, 2);
     SheetSeen seen;
     g_pSeen = &seen;
     ::SetTimer(nullptr, 0, 20, ReadSheet);

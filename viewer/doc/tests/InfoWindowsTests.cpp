@@ -149,7 +149,7 @@ TEST_F(DeviceDocument, DiagnosticsReportOfAPciStAdapterWithOneTerminal) {
     ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_LINE_UP));
     CFerrinTrcDoc* pDoc = Open();
     ASSERT_NE(pDoc, nullptr);
-    EXPECT_STREQ(pDoc->m_strBoardName, "CORVANTA - PCI 1 ST");
+    EXPECT_STREQ(pDoc->m_config.strBoardName, "CORVANTA - PCI 1 ST");
     SaveDialogDriver dialog(folder.File("report.txt"));
     pDoc->OnSaveDiagnostics();
     EXPECT_TRUE(dialog.Answered());
