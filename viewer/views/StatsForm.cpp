@@ -29,14 +29,13 @@ const LinkField kLinkFields[] = {
     {&CStatsForm::LinkTexts::m_strOutPacketTotal, 10}, {&CStatsForm::LinkTexts::m_strOutDiscards, 11},
     {&CStatsForm::LinkTexts::m_strOutErrors, 12},
 };
+}  // namespace
 
-// A counter as the form shows it: the 32-bit value as a signed decimal number.
-CString Counter(DWORD nValue) {
+CString CStatsForm::CounterText(DWORD nValue) {
     CString str;
     str.Format("%d", static_cast<int>(nValue));
     return str;
 }
-}  // namespace
 
 CStatsForm::CStatsForm() : CFormView(IDD_STATS_FORM) {}
 
@@ -63,17 +62,17 @@ void CStatsForm::OnUpdate(CView*, LPARAM, CObject*) {}
 
 void CStatsForm::ShowLink(const CLinkStats& s, LinkTexts& t) {
     t.m_strLastChanged = s.GetLastChangedText();
-    t.m_strInPackets = Counter(s.m_nInPackets);
-    t.m_strInDiscards = Counter(s.m_nInDiscards);
-    t.m_strInErrors = Counter(s.m_nInErrors);
-    t.m_strInOctets = Counter(s.m_nInOctets);
-    t.m_strInPacketTotal = Counter(s.m_nInPacketTotal);
-    t.m_strMTU = Counter(s.m_nMTU);
-    t.m_strOutDiscards = Counter(s.m_nOutDiscards);
-    t.m_strOutErrors = Counter(s.m_nOutErrors);
-    t.m_strOutOctets = Counter(s.m_nOutOctets);
-    t.m_strOutPackets = Counter(s.m_nOutPackets);
-    t.m_strOutPacketTotal = Counter(s.m_nOutPacketTotal);
+    t.m_strInPackets = CounterText(s.m_nInPackets);
+    t.m_strInDiscards = CounterText(s.m_nInDiscards);
+    t.m_strInErrors = CounterText(s.m_nInErrors);
+    t.m_strInOctets = CounterText(s.m_nInOctets);
+    t.m_strInPacketTotal = CounterText(s.m_nInPacketTotal);
+    t.m_strMTU = CounterText(s.m_nMTU);
+    t.m_strOutDiscards = CounterText(s.m_nOutDiscards);
+    t.m_strOutErrors = CounterText(s.m_nOutErrors);
+    t.m_strOutOctets = CounterText(s.m_nOutOctets);
+    t.m_strOutPackets = CounterText(s.m_nOutPackets);
+    t.m_strOutPacketTotal = CounterText(s.m_nOutPacketTotal);
     t.m_strType = s.GetTypeText();
 }
 

@@ -24,6 +24,9 @@ public:
             m_strOutPacketTotal, m_strType;
     };
 
+    // A counter as the form shows it: the 32-bit value as a signed decimal number.
+    static CString CounterText(DWORD nValue);
+
     void DoDataExchange(CDataExchange* pDX) override;
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;

@@ -232,6 +232,12 @@ TEST_F(LiveTrace, StatisticsOpenZeroedAndFollowTheTrafficOnTheirTimer) {
     EXPECT_FALSE(pDoc->AutoUpdate(-1));
 }
 
+TEST(StatisticsCounters, ShowAsSignedDecimals) {
+    EXPECT_STREQ(CStatsForm::CounterText(0), "0");
+    EXPECT_STREQ(CStatsForm::CounterText(2147483647u), "2147483647");
+    EXPECT_STREQ(CStatsForm::CounterText(4000000000u), "-294967296");
+}
+
 TEST_F(LiveTrace, StatisticsOfOneTerminalAskNothingOfLink2) {
     ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_LINE_UP));
     CStatsForm* pForm = OpenStatistics(1);

@@ -202,3 +202,24 @@ TEST_F(DeviceDocument, AnUnconfiguredAdapterReportsNotConfigured) {
                           nullptr),
               0u);
 }
+
+TEST_F(DeviceDocument, CardStatusOfADriverThatDoesNotAnswer) {
+    CFerrinTrcDoc* pDoc = Open();
+    ASSERT_NE(pDoc, nullptr);
+    ASSERT_EQ(0u, driver.AddRule(ZAV_REQ_SEND, TEV_OP_LINE_GET_STATUS, ZAV_ACT_NEVER, 0, 1));
+    boxes.Answer(IDOK);
+    pDoc->OnCardStatus();
+    // The request's own time-out message, once; the session is gone, the pages say so.
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].text, "LineGetStatus response timed out");
+    EXPECT_FALSE(pDoc->IsOpen());
+    ASSERT_NE(pDoc->m_pStatusFrame, nullptr);
+    CStatusSheet* pSheet = pDoc->m_pStatusFrame->m_pSheet;
+    EXPECT_STREQ(pSheet->m_linePage.m_strLineStatus, "Unable to determine status");
+    EXPECT_STREQ(pSheet->m_link2Page.m_strLayer2State, "Unable to determine link state");
+    // Without a session the next window asks nothing and shows no message.
+    pDoc->OnCardStatus();
+    pDoc->OnCardStatus();
+    EXPECT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_STREQ(pDoc->m_pStatusFrame->m_pSheet->m_linePage.m_strActivationState, "Unable to determine state");
+}
