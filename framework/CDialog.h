@@ -37,6 +37,9 @@ public:
     // keys, Enter, Esc, mnemonics).
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // The dialog template resource, or null (also what a form view is made from).
+    static LPCDLGTEMPLATEA LoadTemplate(UINT nIDTemplate);
+
 protected:
     // OK takes the controls' data and ends the dialog with IDOK when that succeeded.
     virtual void OnOK();
@@ -46,8 +49,6 @@ protected:
     // + m_nIDHelp); FALSE when there is neither.
     LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
 
-    // The dialog template resource, or null.
-    static LPCDLGTEMPLATEA LoadTemplate(UINT nIDTemplate);
     // Dialog procedure of the framework's dialogs: runs OnInitDialog.
     static INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     // The owner of a new dialog: the parent, else the main window unless that is the dialog.

@@ -17,6 +17,22 @@ public:
     }
     HTREEITEM GetChildItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_CHILD); }
     HTREEITEM GetNextSiblingItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_NEXT); }
+    HTREEITEM GetRootItem() const { return GetNextItem(nullptr, TVGN_ROOT); }
+    HTREEITEM GetParentItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_PARENT); }
+    HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
+    UINT GetCount() const { return static_cast<UINT>(SendMessage(TVM_GETCOUNT, 0, 0)); }
+
+    // The item's text, any length up to the control's 260 characters; empty for no item.
+    CString GetItemText(HTREEITEM hItem) const;
+    // The item's state bits that nStateMask names (TVIS_ codes).
+    UINT GetItemState(HTREEITEM hItem, UINT nStateMask) const;
+    DWORD_PTR GetItemData(HTREEITEM hItem) const;
+    // Makes the item the selected (caret) item, with the selection-change notifications; null
+    // clears the selection.
+    BOOL SelectItem(HTREEITEM hItem) const {
+        return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(hItem)));
+    }
+    BOOL DeleteAllItems() const { return DeleteItem(TVI_ROOT); }
 
     // The fields of pItem->hItem that pItem->mask names.
     BOOL GetItem(TVITEMA* pItem) const {
@@ -51,9 +67,5 @@ public:
     // Expands or collapses an item's children (TVE_ codes).
     BOOL Expand(HTREEITEM hItem, UINT nCode) const {
         return static_cast<BOOL>(SendMessage(TVM_EXPAND, nCode, reinterpret_cast<LPARAM>(hItem)));
-    }
-    // Makes the item the selection (TVGN_CARET), with the selection-change notifications.
-    BOOL SelectItem(HTREEITEM hItem) const {
-        return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(hItem)));
     }
 };

@@ -45,6 +45,7 @@ void CView::PostNcDestroy() {
 
 void CView::OnPaint() {
     CPaintDC dc(this);
+    OnPrepareDC(&dc);
     OnDraw(&dc);
 }
 
@@ -59,6 +60,8 @@ LRESULT CView::OnMouseActivate(WPARAM wParam, LPARAM lParam) {
     if (CFrameWnd* pFrame = GetParentFrame()) pFrame->SetActiveView(this);
     return result;
 }
+
+void CView::OnPrepareDC(CDC*) {}
 
 void CView::OnInitialUpdate() {
     OnUpdate(nullptr, 0, nullptr);

@@ -19,6 +19,8 @@ public:
     virtual void OnInitialUpdate();
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     virtual void OnDraw(CDC* pDC) = 0;
+    // Readies the paint's device context before OnDraw (mapping mode, origin); nothing here.
+    virtual void OnPrepareDC(CDC* pDC);
     // The frame made this view active (bActivate) or another one instead.
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
 

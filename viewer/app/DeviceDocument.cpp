@@ -1,15 +1,14 @@
 #include "DeviceDocument.h"
 
 #include "FerrinTrcDoc.h"
+#include "StatsForm.h"
 
 CRuntimeClass* DeviceDocumentClass() {
     return RUNTIME_CLASS(CFerrinTrcDoc);
 }
 
-// The statistics form is not part of the program yet: without it the shell makes no statistics
-// template.
 CRuntimeClass* StatisticsFormClass() {
-    return nullptr;
+    return RUNTIME_CLASS(CStatsForm);
 }
 
 BOOL IsDeviceDocument(CDocument* pDoc) {

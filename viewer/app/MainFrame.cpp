@@ -3,6 +3,7 @@
 #include "CCmdUI.h"
 #include "CDocument.h"
 #include "CMDIChildWnd.h"
+#include "DeviceDocument.h"
 #include "FerrinTrcApp.h"
 #include "resource.h"
 
@@ -64,7 +65,8 @@ void CMainFrame::OnCardStatistics() {
     CMDIChildWnd* pActiveChild = MDIGetActive();
     CDocument* pDoc = pActiveChild ? pActiveChild->GetActiveDocument() : nullptr;
     CFrameWnd* pFrame = nullptr;
-    if (pDoc && pApp->m_pStatsTemplate) pFrame = pApp->m_pStatsTemplate->CreateNewFrame(pDoc, pActiveChild);
+    // Only an adapter has statistics: a saved log's window gets none.
+    if (pDoc && IsDeviceDocument(pDoc) && pApp->m_pStatsTemplate) pFrame = pApp->m_pStatsTemplate->CreateNewFrame(pDoc, pActiveChild);
     if (!pFrame) {
         AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
         return;

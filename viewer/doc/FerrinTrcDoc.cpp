@@ -8,6 +8,9 @@
 #include "CWaitCursor.h"
 #include "CPropertySheet.h"
 #include "CWinApp.h"
+#include "ConfigurePage.h"
+#include "ProductPage.h"
+#include "StatusFrame.h"
 #include "NewTraceLog.h"
 #include "PlatformId.h"
 #include "TraceLogFormat.h"
@@ -26,6 +29,11 @@ BEGIN_MESSAGE_MAP(CFerrinTrcDoc, CDocument)
     ON_COMMAND(ID_FILE_OPEN, ReopenDevice)
     ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateReopenDevice)
     ON_COMMAND(ID_VIEW_OPTIONS, OnOptions)
+    ON_COMMAND(ID_VIEW_CARD_STATUS, OnCardStatus)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_CARD_STATUS, OnUpdateCardStatus)
+    ON_COMMAND(ID_CARD_STATUS_CLOSED, OnCardStatusClosed)
+    ON_COMMAND(ID_VIEW_INFORMATION, OnInformation)
+    ON_COMMAND(ID_FILE_SAVE_DIAGNOSTICS, OnSaveDiagnostics)
 END_MESSAGE_MAP()
 
 namespace {
@@ -98,6 +106,7 @@ BOOL CFerrinTrcDoc::OnOpenDocument(const char* /*lpszPathName*/) {
         AfxMessageBox("FATAL - Unsupported Platform Version");
         return FALSE;
     }
+    ReadConfiguration(nPlatformId == VER_PLATFORM_WIN32_NT);
     return TRUE;
 }
 
@@ -183,6 +192,7 @@ void CFerrinTrcDoc::OnCloseDocument() {
             SaveTraceLog(strLogPath);
         }
     }
+    if (m_pStatusFrame) m_pStatusFrame->DestroyWindow();
     // The store goes with the document, after its views (which read it) have gone.
     if (GetChosenAdapter() >= 0) {
         if (CViewerShell* pShell = Shell()) pShell->ReleaseAdapter(GetChosenAdapter());
@@ -237,4 +247,94 @@ void CFerrinTrcDoc::OnOptions() {
         return;
     CString strError;
     if (TraceDisable(strError) && !TraceEnable(strError)) AfxMessageBox("Could not restart trace.");
+}
+
+void CFerrinTrcDoc::ReadConfiguration(BOOL bWindowsNT) {
+    if (bWindowsNT)
+        ReadConfigurationNT(GetAdapterNumber(), m_config);
+    else
+        ReadConfiguration95(m_config);
+    // The matching adapter's board name names the document.
+    if (!m_config.strBoardName.IsEmpty()) SetSessionPathName(m_config.strBoardName);
+}
+
+void CFerrinTrcDoc::OnCardStatus() {
+    if (m_bCardStatusShown) {
+        if (m_pStatusFrame) m_pStatusFrame->DestroyWindow();
+        m_bCardStatusShown = FALSE;
+        return;
+    }
+    if (AutoUpdate(-1)) AutoUpdate(FALSE);
+    // A hidden window of an earlier command is not used again.
+    if (m_pStatusFrame) m_pStatusFrame->DestroyWindow();
+    auto* pFrame = new CStatusFrame;
+    // A frame whose window failed went with its window.
+    if (pFrame->Create(this, "Card Status")) {
+        m_pStatusFrame = pFrame;
+        pFrame->CenterWindow();
+        m_bCardStatusShown = TRUE;
+    }
+    AutoUpdate(TRUE);
+}
+
+void CFerrinTrcDoc::OnUpdateCardStatus(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bCardStatusShown); }
+
+void CFerrinTrcDoc::OnCardStatusClosed() { m_bCardStatusShown = FALSE; }
+
+void CFerrinTrcDoc::OnInformation() {
+    CPropertySheet sheet("Adapter Information");
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    CConfigurePage configurePage;
+    CProductPage productPage;
+    configurePage.m_strTelephone1 = m_config.strDirectoryNumber1;
+    configurePage.m_strSpid1 = m_config.strSpid1;
+    configurePage.m_strTelephone2 = m_config.strDirectoryNumber2;
+    configurePage.m_strSpid2 = m_config.strSpid2;
+    configurePage.m_strSwitchType = m_config.strSwitchName;
+    sheet.AddPage(&configurePage);
+    sheet.AddPage(&productPage);
+    sheet.DoModal();
+}
+
+CString CFerrinTrcDoc::BuildDiagnosticsReport() {
+    CString strReport = LoadText(IDS_REGISTRY_INFORMATION);
+    strReport += "Line 1 SPID: " + m_config.strSpid1 + "\n";
+    strReport += "Line 1 Phone: " + m_config.strDirectoryNumber1 + "\n";
+    strReport += "Switch Type: " + m_config.strSwitchName + "\n";
+    strReport += "Terminal Management: " + m_config.strTerminalManagement + "\n";
+    CString strCount;
+    strCount.Format("Number of Logical Terminals: %d\n", m_config.nLogicalTerminals);
+    strReport += strCount;
+    if (m_config.nLogicalTerminals > 1) {
+        strReport += "Line 2 SPID: " + m_config.strSpid2 + "\n";
+        strReport += "Line 2 Phone: " + m_config.strDirectoryNumber2 + "\n";
+    }
+    strReport += LoadText(IDS_CARD_INFORMATION);
+    char texts[6][kStatusTextSize] = {};
+    CString strError;  // not shown: the report carries the texts filled in first
+    GetLineStatus(strError, m_config.nLogicalTerminals, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
+    static const char* const kLabels[] = {"Line Status: ",          "Receiving Signal: ",
+                                          "Layer 2 Link 1 State: ", "Layer 3 Link 1 State: ",
+                                          "Layer 2 Link 2 State: ", "Layer 3 Link 2 State: "};
+    for (int i = 0; i < 6; ++i) {
+        strReport += kLabels[i];
+        strReport += texts[i];
+        if (i < 5) strReport += "\n";
+    }
+    return strReport;
+}
+
+void CFerrinTrcDoc::OnSaveDiagnostics() {
+    CFileDialog dialog(FALSE, "txt", "HalvexDiag.txt", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
+                       "Diagnostic files (*.txt)|*.txt|All files (*.*)|*.*||");
+    if (dialog.DoModal() != IDOK) return;
+    const CString strPath = dialog.GetPathName();
+    CFile file;
+    if (!file.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
+        AfxMessageBox(LoadText(IDS_FILE_NOT_OPENED1) + strPath + LoadText(IDS_FILE_NOT_OPENED2));
+        return;
+    }
+    const CString strReport = BuildDiagnosticsReport();
+    file.Write(static_cast<const char*>(strReport), static_cast<UINT>(strReport.GetLength()));
+    file.Close();
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include "AdapterConfiguration.h"
 #include "CDocument.h"
 #include "CFile.h"
 #include "CaptureBlock.h"
@@ -11,6 +12,7 @@
 #include "TraceStore.h"
 
 class CCmdUI;
+class CStatusFrame;
 class CView;
 class CViewerShell;
 
@@ -36,6 +38,18 @@ public:
     void OnUpdateStartTrace(CCmdUI* pCmdUI);
     void OnUpdateStopTrace(CCmdUI* pCmdUI);
     void OnUpdateReopenDevice(CCmdUI* pCmdUI);
+    // Card Status: shows a new Card Status window, or destroys the one shown.
+    void OnCardStatus();
+    void OnUpdateCardStatus(CCmdUI* pCmdUI);
+    void OnCardStatusClosed();
+    // The modal "Adapter Information" sheet of the stored configuration and component versions.
+    void OnInformation();
+    // Save Diagnostics: the report into a text file the user names.
+    void OnSaveDiagnostics();
+    // The diagnostics report: the stored configuration and the line's and links' states now.
+    CString BuildDiagnosticsReport();
+    // Line 0's stored configuration (Windows NT: the driver service's parameters).
+    void ReadConfiguration(BOOL bWindowsNT);
 
     // The capture thread's record: added to the store, announced to the views, acknowledged.
     BOOL RecordArrived(CaptureBlock* pBlock);
@@ -53,16 +67,11 @@ public:
     CView* m_pFirstView = nullptr;
     CFile* m_pTraceLogFile = nullptr;
     BOOL m_bSaved = FALSE;
-    CString m_strBoardName;
-    CString m_strDirectoryNumber1 = "Not Configured";
-    CString m_strDirectoryNumber2 = "Not Configured";
-    CString m_strSpid1 = "Not Configured";
-    CString m_strSpid2 = "Not Configured";
-    CString m_strSwitchName = "Not Configured";
-    CString m_strTerminalManagement = "Not Configured";
-    int m_nLogicalTerminals = 0;
+    // Line 0's stored configuration, read at open.
+    AdapterConfiguration m_config;
     BOOL m_bStatsAutoUpdate = FALSE;
     BOOL m_bAskBeforeSave = TRUE;
+    CStatusFrame* m_pStatusFrame = nullptr;
 
 protected:
     // A new trace log in the current directory, given to the store; it replaces an earlier one,

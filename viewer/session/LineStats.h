@@ -5,6 +5,11 @@
 #include <windows.h>
 
 #include "CObject.h"
+#include "CString.h"
+
+// A last-changed time in hundredths of a second as "h:mm:ss" with blank-padded minutes and
+// seconds; the hours wrap at 99.
+CString LastChangedText(DWORD nHundredths);
 
 constexpr size_t kTevLineStatisticsSize = 17;
 
@@ -14,8 +19,11 @@ public:
     ~CLineStats() override = default;
 
     // Copies the whole payload.
-    void Load(const BYTE* pPayload);
+    void CopyFrom(const BYTE* pPayload);
     void Zero();
+    // "ISDN S/T Interface" ('K'), "ISDN U Interface" ('L'), else empty.
+    CString GetTypeText() const;
+    CString GetLastChangedText() const { return LastChangedText(m_nLastChanged); }
 
     BYTE m_nReserved[8];
     DWORD m_nValue;

@@ -6,7 +6,7 @@ namespace {
 DWORD Read32(const BYTE* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<DWORD>(p[3]) << 24; }
 }  // namespace
 
-void CLinkStats::Load(const BYTE* p) {
+void CLinkStats::CopyFrom(const BYTE* p) {
     std::memcpy(m_nReserved, p, sizeof m_nReserved);
     DWORD* const values[] = {&m_nValue,       &m_nLastChanged,  &m_nMTU,         &m_nInOctets,
                              &m_nInPackets,   &m_nInPacketTotal, &m_nInDiscards, &m_nInErrors,
@@ -22,4 +22,12 @@ void CLinkStats::Zero() {
     m_nInDiscards = m_nInErrors = m_nOutOctets = m_nOutPackets = m_nOutPacketTotal = 0;
     m_nOutDiscards = m_nOutErrors = 0;
     m_nLinkType = 0;
+}
+
+CString CLinkStats::GetTypeText() const {
+    switch (m_nLinkType) {
+    case '?': return "ISDN signaling";
+    case 'L': return "LAPD";
+    default: return CString();
+    }
 }

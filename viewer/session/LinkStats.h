@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "CObject.h"
+#include "LineStats.h"
 
 constexpr size_t kTevLinkStatisticsSize = 57;
 
@@ -14,8 +15,12 @@ public:
     explicit CLinkStats(int nLink) : m_nLink(nLink) { Zero(); }
     ~CLinkStats() override = default;
 
-    void Load(const BYTE* pPayload);
+    void CopyFrom(const BYTE* pPayload);
+    // Everything but the link number.
     void Zero();
+    // "ISDN signaling" ('?'), "LAPD" ('L'), else empty.
+    CString GetTypeText() const;
+    CString GetLastChangedText() const { return LastChangedText(m_nLastChanged); }
     int GetLink() const { return m_nLink; }
 
     BYTE m_nReserved[4];

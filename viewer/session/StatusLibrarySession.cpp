@@ -301,7 +301,7 @@ BOOL CStatusLibrarySession::GetLineStatistics(CString& strError) {
     if (AwaitAnswer(kLineStatistics, TevLineGetStatistics(hDevice, sessionId, hAdapter), strError,
                     answer) != Outcome::Answered)
         return FALSE;
-    m_pLineStats->Load(answer.pPayload);
+    m_pLineStats->CopyFrom(answer.pPayload);
     Acknowledge();
     return answer.nStatus == 0;
 }
@@ -320,7 +320,7 @@ BOOL CStatusLibrarySession::GetLinkStatistics(CString& strError, int nLink) {
     }
     case Outcome::Answered: break;
     }
-    if (CLinkStats* pStats = GetLinkStats(nLink)) pStats->Load(answer.pPayload);
+    if (CLinkStats* pStats = GetLinkStats(nLink)) pStats->CopyFrom(answer.pPayload);
     Acknowledge();
     if (answer.nStatus != 0) {
         CString strIgnored;

@@ -3,7 +3,7 @@
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "DeviceDocument.h"
-#include "FerrinLogDoc.h"
+#include "TraceDocumentStore.h"
 #include "TraceStore.h"
 
 IMPLEMENT_DYNCREATE(CFerrinTrcListView, CListView)
@@ -88,13 +88,8 @@ BOOL CFerrinTrcListView::PreCreateWindow(CREATESTRUCTA& cs) {
 
 CTraceStore* CFerrinTrcListView::GetStore(BOOL* pbKeepVisible) const {
     CDocument* pDoc = GetDocument();
-    if (pbKeepVisible) *pbKeepVisible = FALSE;
-    if (!pDoc) return nullptr;
-    if (IsDeviceDocument(pDoc)) {
-        if (pbKeepVisible) *pbKeepVisible = DeviceDocumentKeepsAddedItemVisible(pDoc);
-        return DeviceDocumentStore(pDoc);
-    }
-    return pDoc->IsKindOf(RUNTIME_CLASS(CFerrinLogDoc)) ? static_cast<CFerrinLogDoc*>(pDoc)->GetStore() : nullptr;
+    if (pbKeepVisible) *pbKeepVisible = DeviceDocumentKeepsAddedItemVisible(pDoc);
+    return TraceDocumentStore(pDoc);
 }
 
 void CFerrinTrcListView::OnInitialUpdate() {

@@ -1,7 +1,9 @@
 #include "TraceChildFrame.h"
 
 #include "ChildFrame.h"
+#include "FerrinTrcHexView.h"
 #include "FerrinTrcListView.h"
+#include "FerrinTrcTreeView.h"
 #include "CWinApp.h"
 
 IMPLEMENT_DYNCREATE(CTraceChildFrame, CMDIChildWnd)
@@ -26,12 +28,10 @@ BOOL CTraceChildFrame::PreCreateWindow(CREATESTRUCTA& cs) {
 BOOL CTraceChildFrame::OnCreateClient(LPCREATESTRUCTA lpcs, CCreateContext* pContext) {
     if (!m_wndSplitter.CreateStatic(this, 3, 1, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
     PaneHeights heights = SplitHeights(lpcs->cy, GetSystemMetrics(SM_CYCAPTION));
-    if (!m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CFerrinTrcListView), {1000, heights.top}, pContext))
-        return FALSE;
-    // The decode tree and the hex dump of the selected record take the two lower rows.
-    m_wndSplitter.SetRowInfo(1, heights.middle, 0);
-    m_wndSplitter.SetRowInfo(2, heights.bottom, 0);
-    return TRUE;
+    // The list of records above the decode tree and the hex dump of the selected record.
+    return m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CFerrinTrcListView), {1000, heights.top}, pContext) &&
+           m_wndSplitter.CreateView(1, 0, RUNTIME_CLASS(CFerrinTrcTreeView), {300, heights.middle}, pContext) &&
+           m_wndSplitter.CreateView(2, 0, RUNTIME_CLASS(CFerrinTrcHexView), {300, heights.bottom}, pContext);
 }
 
 void CTraceChildFrame::OnDestroy() {

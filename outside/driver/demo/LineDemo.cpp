@@ -1,8 +1,11 @@
 // zavdemo.exe: the demo of the viewer on a machine. Waits for the viewer's main frame, opens the
 // adapter and starts the trace through the viewer's own commands, then plays the simulated
 // line's traffic through simulation control, paced so that a watcher sees it arrive: layer 1
-// activation with TEI assignment and link establishment, a call set up, held, cleared.
+// activation with TEI assignment and link establishment, a call set up, held, cleared. Last it
+// selects the call's SETUP in the trace window, so that its decode tree and dump show.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstdio>
 
@@ -12,6 +15,9 @@ namespace {
 
 constexpr UINT kOpenDevice = 0xE101;  // the viewer's "Open Adapter..." command
 constexpr UINT kTraceStart = 32771;
+// The SETUP's row: after the layer 1 drop (3 records), the line coming up with both links (12)
+// and the call's text.
+constexpr int kSetupRow = 16;
 
 DWORD Traffic(HANDLE device, uint32_t script, uint32_t link = 1) {
     ZavSimCommand command = {};
@@ -36,6 +42,36 @@ bool WaitFor(Condition condition, DWORD limitMs) {
 }
 
 HWND MdiClientOf(HWND hWndMain) { return FindWindowExA(hWndMain, nullptr, "MDIClient", nullptr); }
+
+// The first window of the class below hWndParent, at any depth.
+HWND FindDescendant(HWND hWndParent, const char* pszClass) {
+    for (HWND hChild = GetWindow(hWndParent, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        char name[64] = "";
+        GetClassNameA(hChild, name, sizeof name);
+        if (lstrcmpiA(name, pszClass) == 0) return hChild;
+        if (HWND hFound = FindDescendant(hChild, pszClass)) return hFound;
+    }
+    return nullptr;
+}
+
+// Selects the list's row of the call's SETUP, as the keyboard would, and opens the decode tree's
+// layer 2 and layer 3 branches and the first information element.
+void ShowTheSetup(HWND hWndMain, int nRow) {
+    HWND hList = FindDescendant(hWndMain, "SysListView32");
+    HWND hTree = FindDescendant(hWndMain, "SysTreeView32");
+    if (!hList || !hTree) return;
+    SendMessageA(hList, WM_KEYDOWN, VK_HOME, 0);
+    for (int i = 0; i < nRow; ++i) SendMessageA(hList, WM_KEYDOWN, VK_DOWN, 0);
+    const LPARAM frame = SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+    const LPARAM layer2 = frame ? SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_NEXT, frame) : 0;
+    const LPARAM layer3 = layer2 ? SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_NEXT, layer2) : 0;
+    if (layer3) {
+        SendMessageA(hTree, TVM_EXPAND, TVE_EXPAND, layer3);
+        SendMessageA(hTree, TVM_EXPAND, TVE_EXPAND, SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_CHILD, layer3));
+    }
+    if (layer2) SendMessageA(hTree, TVM_EXPAND, TVE_EXPAND, layer2);
+    if (frame) SendMessageA(hTree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, frame);
+}
 
 }  // namespace
 
@@ -73,5 +109,6 @@ int main() {
         Sleep(step.pauseMs);
     }
     CloseHandle(device);
+    ShowTheSetup(hWndMain, kSetupRow);
     return 0;
 }

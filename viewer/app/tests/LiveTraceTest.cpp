@@ -16,6 +16,11 @@
 #include "FerrinTrcDoc.h"
 #include "FerrinTrcListView.h"
 #include "MainFrame.h"
+#include "StatsForm.h"
+#include "StatusFrame.h"
+#include "StatusSheet.h"
+#include "WindowPicture.h"
+#include "TevWire.h"
 #include "MessageBoxResponder.h"
 #include "MessagePump.h"
 #include "TempFolder.h"
@@ -65,6 +70,20 @@ protected:
         return row;
     }
     bool LogExists(const char* pszName) { return support::FileExists(folder.File(pszName)); }
+    // Opens the adapter with this many logical terminals and then the statistics window.
+    CStatsForm* OpenStatistics(int nTerminals) {
+        Command(ID_FILE_OPEN);
+        CFerrinTrcDoc* pDoc = ActiveDevice();
+        if (!pDoc) return nullptr;
+        pDoc->m_config.nLogicalTerminals = nTerminals;
+        Command(ID_VIEW_CARD_STATISTICS);
+        return pMain->m_pStatsFrame ? dynamic_cast<CStatsForm*>(pMain->m_pStatsFrame->GetActiveView()) : nullptr;
+    }
+    static std::string Shown(CStatsForm* pForm, int nId) {
+        char text[64] = "";
+        GetDlgItemTextA(pForm->m_hWnd, nId, text, sizeof text);
+        return text;
+    }
 
     support::TempFolder folder;
     std::string profile = folder.File("Lumaro.ini");
@@ -163,3 +182,169 @@ TEST_F(LiveTrace, TwoAdaptersCancelledInTheChoiceOpenNothing) {
 }
 
 }  // namespace
+
+TEST_F(LiveTrace, StatisticsOpenZeroedAndFollowTheTrafficOnTheirTimer) {
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_LINE_UP));
+    CStatsForm* pForm = OpenStatistics(2);
+    ASSERT_NE(pForm, nullptr);
+    CFerrinTrcDoc* pDoc = static_cast<CFerrinTrcDoc*>(pForm->GetDocument());
+    EXPECT_TRUE(pMain->m_bStatsShown);
+    EXPECT_TRUE(pDoc->AutoUpdate(-1));
+    // Opening zeroed the counters the line-up had made.
+    struct TextCase {
+        int id;
+        const char* text;
+    };
+    static const TextCase kOpened[] = {
+        {IDC_LINE_TYPE, "ISDN S/T Interface"}, {IDC_LINK1_TYPE, "LAPD"},         {IDC_LINK1_MTU, "260"},
+        {IDC_LINK1_IN_PACKETS, "0"},            {IDC_LINK1_OUT_OCTETS, "0"},      {IDC_LINK2_TYPE, "LAPD"},
+        {IDC_LINK2_IN_OCTETS, "0"},             {IDC_LINK1_IN_ERRORS, "0"},       {IDC_LINK2_OUT_DISCARDS, "0"},
+    };
+    for (const auto& c : kOpened) EXPECT_EQ(Shown(pForm, c.id), c.text) << c.id;
+    EXPECT_EQ(Shown(pForm, IDC_LINE_LAST_CHANGED).substr(0, 4), "0: 0");
+
+    // A call on link 1: its counters move on the next 5 s refresh, link 2's stay.
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_CALL, 1));
+    ASSERT_TRUE(support::PumpUntil([&] { return Shown(pForm, IDC_LINK1_IN_PACKETS) != "0"; }, 8000));
+    static const TextCase kAfterCall[] = {
+        {IDC_LINK1_IN_PACKETS, "5"},      {IDC_LINK1_IN_PACKET_TOTAL, "5"}, {IDC_LINK1_OUT_PACKETS, "5"},
+        {IDC_LINK1_OUT_PACKET_TOTAL, "5"}, {IDC_LINK2_IN_PACKETS, "0"},      {IDC_LINK2_OUT_OCTETS, "0"},
+    };
+    for (const auto& c : kAfterCall) EXPECT_EQ(Shown(pForm, c.id), c.text) << c.id;
+    EXPECT_NE(Shown(pForm, IDC_LINK1_IN_OCTETS), "0");
+    EXPECT_EQ(Shown(pForm, IDC_LINK1_IN_OCTETS),
+              std::to_string(pDoc->GetLinkStats(1)->m_nInOctets));
+
+    // Reset zeroes the line and both links and shows it at once.
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_CALL, 2));
+    pForm->SendMessage(WM_TIMER, CStatsForm::kTimerId);
+    EXPECT_NE(Shown(pForm, IDC_LINK2_IN_PACKETS), "0");
+    pForm->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESET, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(GetDlgItem(pForm->m_hWnd, IDC_RESET)));
+    EXPECT_EQ(Shown(pForm, IDC_LINK1_IN_PACKETS), "0");
+    EXPECT_EQ(Shown(pForm, IDC_LINK2_IN_PACKETS), "0");
+    EXPECT_EQ(Shown(pForm, IDC_LINE_LAST_CHANGED).substr(0, 4), "0: 0");
+    EXPECT_TRUE(boxes.Seen().empty());
+
+    // Card Statistics again closes the window.
+    Command(ID_VIEW_CARD_STATISTICS);
+    EXPECT_FALSE(pMain->m_bStatsShown);
+    EXPECT_FALSE(pDoc->AutoUpdate(-1));
+}
+
+TEST(StatisticsCounters, ShowAsSignedDecimals) {
+    EXPECT_STREQ(CStatsForm::CounterText(0), "0");
+    EXPECT_STREQ(CStatsForm::CounterText(2147483647u), "2147483647");
+    EXPECT_STREQ(CStatsForm::CounterText(4000000000u), "-294967296");
+}
+
+TEST_F(LiveTrace, StatisticsOfOneTerminalAskNothingOfLink2) {
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_LINE_UP));
+    CStatsForm* pForm = OpenStatistics(1);
+    ASSERT_NE(pForm, nullptr);
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_CALL, 2));
+    pForm->SendMessage(WM_TIMER, CStatsForm::kTimerId);
+    // Link 2 keeps the holder's zeros (and no type) although its link carried a call.
+    EXPECT_EQ(Shown(pForm, IDC_LINK2_IN_PACKETS), "0");
+    EXPECT_EQ(Shown(pForm, IDC_LINK2_TYPE), "");
+    EXPECT_EQ(Shown(pForm, IDC_LINK1_TYPE), "LAPD");
+}
+
+TEST_F(LiveTrace, AFailedStatisticsRequestStopsTheRefresh) {
+    CStatsForm* pForm = OpenStatistics(2);
+    ASSERT_NE(pForm, nullptr);
+    CFerrinTrcDoc* pDoc = static_cast<CFerrinTrcDoc*>(pForm->GetDocument());
+    ASSERT_EQ(0u, driver.AddRule(ZAV_REQ_SEND, TEV_OP_LINK_GET_STATISTICS, ZAV_ACT_REPLY_STATUS, 7));
+    boxes.Answer(IDOK);
+    pForm->SendMessage(WM_TIMER, CStatsForm::kTimerId);
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_FALSE(boxes.Seen()[0].text.empty());
+    EXPECT_FALSE(pDoc->AutoUpdate(-1));
+    // No refresh of its own any more; Reset still zeroes and refreshes once.
+    ASSERT_EQ(0u, driver.ClearRules());
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_CALL, 1));
+    pForm->SendMessage(WM_TIMER, CStatsForm::kTimerId);
+    EXPECT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(Shown(pForm, IDC_LINK1_IN_PACKETS), "0");
+    EXPECT_FALSE(pDoc->AutoUpdate(-1));
+}
+
+TEST_F(LiveTrace, AStatisticsAnswerThatNeverComesShowsOnlyTheTimeOut) {
+    CStatsForm* pForm = OpenStatistics(2);
+    ASSERT_NE(pForm, nullptr);
+    CFerrinTrcDoc* pDoc = static_cast<CFerrinTrcDoc*>(pForm->GetDocument());
+    ASSERT_EQ(0u, driver.AddRule(ZAV_REQ_SEND, TEV_OP_LINE_GET_STATISTICS, ZAV_ACT_NEVER, 0, 1));
+    boxes.Answer(IDOK);
+    pForm->SendMessage(WM_TIMER, CStatsForm::kTimerId);
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].text, "TevLineGetStatistics response timed out");
+    EXPECT_FALSE(pDoc->IsOpen());
+    EXPECT_FALSE(pDoc->AutoUpdate(-1));
+    // With the session gone, Reset fails silently.
+    pForm->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESET, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(GetDlgItem(pForm->m_hWnd, IDC_RESET)));
+    EXPECT_EQ(boxes.Seen().size(), 1u);
+}
+
+namespace {
+// Pictures are kept only when asked for (LUMARO_PICTURES).
+bool PicturesWanted() { return std::getenv("LUMARO_PICTURES") != nullptr; }
+
+WindowPicture g_sheetPicture;
+// Takes the Adapter Information sheet's picture once it shows on the screen, then closes it.
+void CALLBACK PictureOfSheet(HWND, UINT, UINT_PTR nTimer, DWORD) {
+    HWND hSheet = FindWindowA(nullptr, "Adapter Information");
+    if (!hSheet || !IsWindowVisible(hSheet)) return;
+    g_sheetPicture = WindowPicture::Of(hSheet);
+    static int s_nLooks = 0;
+    if (!g_sheetPicture.ShowsActiveCaption() && ++s_nLooks < 250) return;  // looked at for up to 5 s
+    KillTimer(nullptr, nTimer);
+    PostMessageA(hSheet, WM_COMMAND, IDCANCEL, 0);
+}
+
+// The window's picture once it is on the screen with its active caption, kept under the name.
+void KeepPicture(HWND hWnd, const char* pszName) {
+    WindowPicture picture;
+    support::PumpUntil([&] {
+        picture = WindowPicture::Of(hWnd);
+        return picture.ShowsActiveCaption();
+    });
+    picture.Keep(pszName);
+}
+}  // namespace
+
+TEST_F(LiveTrace, TheDeviceWindowsAreLaidOut) {
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_LINE_UP));
+    CStatsForm* pForm = OpenStatistics(2);
+    ASSERT_NE(pForm, nullptr);
+    CFerrinTrcDoc* pDoc = static_cast<CFerrinTrcDoc*>(pForm->GetDocument());
+    ASSERT_EQ(0u, driver.Traffic(ZAV_TRAFFIC_CALL, 1));
+    pForm->SendMessage(WM_TIMER, CStatsForm::kTimerId);
+    // The form scrolls over its template when the window is smaller.
+    RECT form;
+    GetClientRect(pForm->m_hWnd, &form);
+    EXPECT_GT(pForm->GetTotalSize().cy, 300);
+    EXPECT_EQ(form.bottom < pForm->GetTotalSize().cy, (pForm->GetStyle() & WS_VSCROLL) != 0);
+    if (PicturesWanted()) KeepPicture(pMain->m_hWnd, "statistics");
+
+    // The Card Status frame holds its sheet exactly, the sheet at the client's origin.
+    Command(ID_VIEW_CARD_STATUS);
+    ASSERT_NE(pDoc->m_pStatusFrame, nullptr);
+    RECT client, sheet;
+    GetClientRect(pDoc->m_pStatusFrame->m_hWnd, &client);
+    GetWindowRect(pDoc->m_pStatusFrame->m_pSheet->m_hWnd, &sheet);
+    EXPECT_EQ(client.right, sheet.right - sheet.left);
+    EXPECT_EQ(client.bottom, sheet.bottom - sheet.top);
+    POINT origin = {0, 0};
+    ClientToScreen(pDoc->m_pStatusFrame->m_hWnd, &origin);
+    EXPECT_EQ(origin.x, sheet.left);
+    EXPECT_EQ(origin.y, sheet.top);
+    EXPECT_NE(GetWindowLongA(pDoc->m_pStatusFrame->m_hWnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    EXPECT_EQ(GetWindow(pDoc->m_pStatusFrame->m_hWnd, GW_OWNER), pMain->m_hWnd);
+    if (PicturesWanted()) {
+        KeepPicture(pDoc->m_pStatusFrame->m_hWnd, "card-status");
+        SetTimer(nullptr, 0, 20, PictureOfSheet);
+        Command(ID_VIEW_INFORMATION);
+        g_sheetPicture.Keep("information");
+    }
+}

@@ -23,15 +23,10 @@
 #include "TraceLogFormat.h"
 #include "TraceStore.h"
 #include "TraceTestSupport.h"
+#include "TraceViewTestSupport.h"
 #include "resource.h"
 
 namespace {
-// A record of the test log with its sequence number.
-Bytes Numbered(Bytes record, std::uint8_t sequence) {
-    record[6] = sequence;
-    record[7] = 0;
-    return record;
-}
 
 Bytes Ascii(const std::string& text) {
     return Bytes(text.begin(), text.end());
@@ -39,15 +34,6 @@ Bytes Ascii(const std::string& text) {
 // A note longer than the first line of a text record (54 characters).
 const char kNote[] = "Call 1 set up from 5551 to 5552 on B1, cleared after ten seconds";
 
-// A view that records the hints it gets, beside the list in the same document.
-class CHintView : public CView {
-public:
-    void OnDraw(CDC*) override {}
-    void OnUpdate(CView*, LPARAM lHint, CObject* pHint) override {
-        m_hints.push_back({lHint, reinterpret_cast<INT_PTR>(pHint)});
-    }
-    std::vector<std::pair<LPARAM, INT_PTR>> m_hints;
-};
 
 // Runs the adapter choice and, once its list is filled, reads the list and answers it.
 class CAnsweredSelectDlg : public CSelectAdapterDlg {
@@ -243,15 +229,17 @@ TEST_F(TraceWindowFixture, SelectingARowTellsTheOtherViewsOnceAndRightClicksChan
     CListCtrl& list = pList->GetListCtrl();
     list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);  // selected again: no news
-    ASSERT_EQ(other.m_hints.size(), 1u);
-    EXPECT_EQ(other.m_hints[0], std::make_pair(LPARAM(0x20), INT_PTR(1)));
+    // The list's one announcement, after the decode tree's own (hint 0x80) that it caused.
+    ASSERT_EQ(other.m_hints.size(), 2u);
+    EXPECT_EQ(other.m_hints[0], std::make_pair(LPARAM(0x80), INT_PTR(0)));
+    EXPECT_EQ(other.m_hints[1], std::make_pair(LPARAM(0x20), INT_PTR(1)));
     // A right click on the other row neither selects it nor tells anyone.
     RECT rect;
     list.GetItemRect(0, &rect, LVIR_BOUNDS);
     pList->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(rect.left + 5, rect.top + 2));
     pList->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(rect.left + 5, rect.top + 2));
     EXPECT_EQ(list.GetItemState(0, LVIS_SELECTED), 0u);
-    EXPECT_EQ(other.m_hints.size(), 1u);
+    EXPECT_EQ(other.m_hints.size(), 2u);
     pDoc->RemoveView(&other);
 }
 
