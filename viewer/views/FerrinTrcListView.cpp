@@ -81,8 +81,11 @@ CString CFerrinTrcListView::RequestedText(const CTraceStore& store, int nIndex, 
 }
 
 BOOL CFerrinTrcListView::PreCreateWindow(CREATESTRUCTA& cs) {
+    // The control keeps only the number of rows (LVS_OWNERDATA): row i is record i of the store,
+    // drawn and its texts supplied from the store on request, so that a log of a million records
+    // costs the control nothing per record and a new record is one more row.
     cs.style = (cs.style & ~LVS_SMALLICON) | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED |
-               LVS_ALIGNLEFT | LVS_NOSORTHEADER;
+               LVS_ALIGNLEFT | LVS_NOSORTHEADER | LVS_OWNERDATA;
     return CListView::PreCreateWindow(cs);
 }
 
@@ -110,15 +113,11 @@ void CFerrinTrcListView::OnUpdate(CView*, LPARAM lHint, CObject* pHint) {
     CListCtrl& list = GetListCtrl();
     int nIndex = static_cast<int>(reinterpret_cast<INT_PTR>(pHint));
     if (lHint == kHintAppended) {
-        list.InsertItem(nIndex, LPSTR_TEXTCALLBACKA);
+        // Records are only appended: the row at the new index, the rows shown left as they are.
+        if (nIndex >= list.GetItemCount()) list.SetItemCountEx(nIndex + 1, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
     } else if (lHint == 0) {
-        // One item per record; the texts come from the store when they are drawn.
-        int count = pStore->GetCount();
-        SendMessage(WM_SETREDRAW, FALSE);
-        SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(count));
-        for (int i = 0; i < count; ++i) list.InsertItem(i, LPSTR_TEXTCALLBACKA);
-        SendMessage(WM_SETREDRAW, TRUE);
-        Invalidate();
+        // One row per record; rows already present stay.
+        if (pStore->GetCount() > list.GetItemCount()) list.SetItemCountEx(pStore->GetCount(), 0);
     }
     // Scroll rule: to the hinted record while nothing is selected or the option asks for it.
     if ((list.GetSelectedCount() == 0 || bKeepVisible) && nIndex >= 0 && nIndex < list.GetItemCount())

@@ -1,5 +1,5 @@
 // The trace window's list of records: one owner-drawn row per record of the document's store in
-// 13 columns, texts taken from the store when drawn. It tells the other views which record was
+// 13 columns, texts taken from the store when drawn (the control itself holds only the count). It tells the other views which record was
 // selected (hint 0x20), grows with the records the document announces (hint 0x800), and is the
 // window that receives the capture thread's arrival message for the device document.
 #pragma once
