@@ -37,38 +37,23 @@ void PumpPending() {
     }
 }
 
-// The program's message loop (CWinApp::Run: messages through PreTranslateMessage, the idle
-// update of the bars once the queue has run empty) until done() holds or limitMs passed; false
-// on the time limit.
-template <typename Done>
-bool PumpUntil(Done done, DWORD limitMs) {
-    const DWORD start = GetTickCount();
-    bool bIdleDone = false;
-    for (;;) {
-        if (done()) return true;
-        if (GetTickCount() - start >= limitMs) return false;
-        MSG msg;
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (!theApp.PreTranslateMessage(&msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-            bIdleDone = false;
-            continue;
-        }
-        if (!bIdleDone) {
-            for (LONG lCount = 0; theApp.OnIdle(lCount); ++lCount) {
-            }
-            bIdleDone = true;
-            continue;
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-}
-
 // Paints every window of the main frame that waits for it, now.
 void DrawAll() {
     RedrawWindow(theApp.m_pMainWnd->GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+// What the capture's timer looks at: the list, the rows wanted, when the rows last grew.
+CListCtrl* s_pList = nullptr;
+int s_nWanted = 0, s_nSeen = 0;
+DWORD s_nLastGrowth = 0;
+
+void CALLBACK CheckRows(HWND, UINT, UINT_PTR, DWORD) {
+    const int nNow = s_pList->GetItemCount();
+    if (nNow != s_nSeen) {
+        s_nSeen = nNow;
+        s_nLastGrowth = GetTickCount();
+    }
+    if (nNow >= s_nWanted || GetTickCount() - s_nLastGrowth > 30000) PostQuitMessage(0);
 }
 
 CFerrinTrcListView* ListOf(CDocument* pDoc) {
@@ -160,17 +145,15 @@ int Capture(int nRecords) {
     const Memory before = ReadMemory();
     const double dStart = Seconds();
     if (driver.Traffic(ZAV_TRAFFIC_RR_BURST, 1, static_cast<uint32_t>(nRecords)) != 0) return 1;
-    // The rows, and when the last of them was drawn; a stall of 30 s ends the run.
-    int nSeen = 0;
-    DWORD lastGrowth = GetTickCount();
-    const bool bOk = PumpUntil([&] {
-        const int nNow = list.GetItemCount();
-        if (nNow != nSeen) {
-            nSeen = nNow;
-            lastGrowth = GetTickCount();
-        }
-        return nNow >= nRecords || GetTickCount() - lastGrowth > 30000;
-    }, 0xFFFFFFFF) && nSeen == nRecords;
+    // The program's own message loop runs until all rows are there (or they stopped coming for
+    // 30 s); a thread timer looks every 20 ms.
+    s_pList = &list;
+    s_nWanted = nRecords;
+    s_nLastGrowth = GetTickCount();
+    SetTimer(nullptr, 0, 20, CheckRows);
+    theApp.Run();
+    const int nSeen = list.GetItemCount();
+    const bool bOk = nSeen == nRecords;
     DrawAll();
     const double dSeconds = Seconds() - dStart;
     Report("capture", static_cast<std::uint64_t>(nSeen), dSeconds, before, ReadMemory(),

@@ -37,10 +37,24 @@ public:
     void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
     LRESULT OnRecordArrived(WPARAM wParam, LPARAM lParam);
     void OnRButtonDown(UINT nFlags, POINT point);
+    void OnTimer(UINT_PTR nIDEvent);
+
+    // Rows of records that arrive in quick succession are shown together, at most this often.
+    static const DWORD kRowRefreshMs = 100;
 
 private:
+    // The rows up to record nIndex, then the scroll rule to it.
+    void ShowAppended(int nIndex, BOOL bKeepVisible);
+    // Rows announced but not shown yet are shown now.
+    void ShowPendingRows();
+    void ScrollRule(int nIndex, BOOL bKeepVisible);
+
     // The document's store and its "Always keep added item visible" option; null without one.
     CTraceStore* GetStore(BOOL* pbKeepVisible = nullptr) const;
+
+    int m_nPendingIndex = -1;  // the last record announced and not shown yet, or -1
+    DWORD m_nShownAt = 0;      // when rows were last added (tick count)
+    BOOL m_bRefreshTimer = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };
