@@ -7,6 +7,7 @@
 //   bench_trace_load scan PATH                 times checking and decoding alone, the whole log
 //                                              read into memory first
 // Each timing prints one line of key=value figures.
+#include "BenchFigures.h"
 #include "TraceLogFormat.h"
 #include "TraceLogGenerator.h"
 #include "TraceLogReader.h"
@@ -25,8 +26,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-// after windows.h, whose types it uses
-#include <psapi.h>
 
 #include "TraceStore.h"
 #else
@@ -35,48 +34,6 @@
 #endif
 
 namespace {
-
-struct Memory {
-    std::uint64_t nCurrentKib = 0;  // resident now
-    std::uint64_t nPeakKib = 0;     // the most resident so far
-};
-
-#ifdef _WIN32
-Memory ReadMemory() {
-    PROCESS_MEMORY_COUNTERS counters = {};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return Memory{counters.WorkingSetSize / 1024, counters.PeakWorkingSetSize / 1024};
-}
-#else
-Memory ReadMemory() {
-    Memory memory;
-    std::ifstream status("/proc/self/status");
-    std::string strKey;
-    while (status >> strKey) {
-        if (strKey == "VmRSS:") status >> memory.nCurrentKib;
-        if (strKey == "VmHWM:") status >> memory.nPeakKib;
-    }
-    return memory;
-}
-#endif
-
-double Seconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-void Report(const char* pszMode, std::uint64_t nRecords, double dSeconds, const Memory& before,
-            const Memory& after, bool bOk) {
-    const double dDelta = static_cast<double>(after.nCurrentKib) - static_cast<double>(before.nCurrentKib);
-    std::cout << "mode=" << pszMode << " ok=" << (bOk ? 1 : 0) << " records=" << nRecords
-              << " seconds=" << dSeconds
-              << " records_per_s=" << static_cast<std::uint64_t>(nRecords / dSeconds)
-              << " peak_kib=" << after.nPeakKib << " before_kib=" << before.nCurrentKib
-              << " after_kib=" << after.nCurrentKib
-              << " bytes_per_record=" << (nRecords ? dDelta * 1024.0 / static_cast<double>(nRecords) : 0.0)
-              << " pointer_bits=" << sizeof(void*) * 8 << "\n";
-}
 
 #ifndef _WIN32
 // The loader's steps over read(2), as CTraceStore::LoadFile takes them through CFile: the log read

@@ -148,9 +148,15 @@ void CFrameWnd::ActivateFrame(int nCmdShow) {
 void CFrameWnd::UpdateFrameTitleForDocument(const char* lpszDocName) {
     CString title = m_strTitle;
     if (lpszDocName && *lpszDocName) title = title.IsEmpty() ? CString(lpszDocName) : title + " - " + lpszDocName;
+    // The caption is set when the wanted text changes. The text read back need not be the one
+    // set (a maximised MDI child's title is shown after the frame's, in brackets), so the idle
+    // update would otherwise set and redraw the caption every time the queue runs empty.
+    if (m_bTitleShown && title == m_strTitleShown) return;
     CString current;
     GetWindowText(current);
     if (current != title) SetWindowText(title);
+    m_strTitleShown = title;
+    m_bTitleShown = TRUE;
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {

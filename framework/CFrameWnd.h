@@ -67,6 +67,9 @@ public:
     HMENU m_hMenuDefault = nullptr;  // the menu when no document's menu is shown
     HACCEL m_hAccelTable = nullptr;
     CString m_strTitle;
+    // The caption UpdateFrameTitleForDocument set last, so that an unchanged one is not set again.
+    CString m_strTitleShown;
+    BOOL m_bTitleShown = FALSE;
     BOOL m_bAutoMenuEnable = TRUE;  // menu items without a handler are disabled
     UINT m_nIDHelp = 0;             // the resource id the frame was loaded from
 

@@ -14,6 +14,11 @@ public:
     CListCtrl() = default;
 
     int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
+    // The number of items of a list whose items the parent supplies (LVS_OWNERDATA); nFlags
+    // LVSICF_NOINVALIDATEALL and LVSICF_NOSCROLL keep the shown rows and the scroll position.
+    BOOL SetItemCountEx(int nItems, DWORD nFlags = LVSICF_NOINVALIDATEALL) const {
+        return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(nItems), static_cast<LPARAM>(nFlags)));
+    }
     int InsertItem(const LVITEMA* pItem) const;
     // An item with the text "supplied on request" (LPSTR_TEXTCALLBACK) when lpszItem is it.
     int InsertItem(int nItem, const char* lpszItem) const;

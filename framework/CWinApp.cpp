@@ -68,18 +68,37 @@ BOOL CWinApp::InitInstance() {
 int CWinApp::Run() {
     // A program that made no main window in InitInstance has nothing to run: it ends at once.
     if (!m_pMainWnd) PostQuitMessage(0);
+    BOOL bIdle = TRUE;
+    LONG lIdleCount = 0;
     for (;;) {
         MSG peek;
-        for (LONG lIdleCount = 0; !PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE);)
-            if (!OnIdle(lIdleCount++)) break;
-        BOOL got = GetMessageA(&m_msgCur, nullptr, 0, 0);
-        if (got == 0 || got == -1) break;
-        if (!PreTranslateMessage(&m_msgCur)) {
-            TranslateMessage(&m_msgCur);
-            DispatchMessageA(&m_msgCur);
-        }
+        while (bIdle && !PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE))
+            if (!OnIdle(lIdleCount++)) bIdle = FALSE;
+        do {
+            BOOL got = GetMessageA(&m_msgCur, nullptr, 0, 0);
+            if (got == 0 || got == -1) return ExitInstance();
+            if (!PreTranslateMessage(&m_msgCur)) {
+                TranslateMessage(&m_msgCur);
+                DispatchMessageA(&m_msgCur);
+            }
+            if (IsIdleMessage(&m_msgCur)) {
+                bIdle = TRUE;
+                lIdleCount = 0;
+            }
+        } while (PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE));
     }
-    return ExitInstance();
+}
+
+BOOL CWinApp::IsIdleMessage(MSG* pMsg) {
+    if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE) {
+        // A move to where the mouse already was changes nothing.
+        POINT pt = pMsg->pt;
+        BOOL bSame = m_nLastMouseMessage == pMsg->message && pt.x == m_ptLastMouseMove.x && pt.y == m_ptLastMouseMove.y;
+        m_ptLastMouseMove = pt;
+        m_nLastMouseMessage = pMsg->message;
+        return !bSame;
+    }
+    return pMsg->message != WM_PAINT && pMsg->message != 0x0118;
 }
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {

@@ -30,6 +30,9 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Called by Run when the queue is empty; TRUE asks for more idle time.
     virtual BOOL OnIdle(LONG lCount);
+    // Whether a message Run has dispatched calls for idle time again once the queue is empty:
+    // all do but WM_PAINT, the system timer (0x118) and a mouse move to where the mouse was.
+    virtual BOOL IsIdleMessage(MSG* pMsg);
     virtual int ExitInstance();
 
     // A message box captioned with the application's name (AfxMessageBox ends here).
@@ -94,6 +97,9 @@ public:
     static CWinApp* s_pApp;
 
 private:
+    POINT m_ptLastMouseMove = {-1, -1};
+    UINT m_nLastMouseMessage = 0;
+
     CString m_strAppName;
     CString m_strExeName;
     CString m_strHelpFilePath;

@@ -2,6 +2,9 @@
 // dialog to the application's message map.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "CDialog.h"
 #include "CWinApp.h"
 #include "MessageBoxResponder.h"
@@ -126,4 +129,66 @@ TEST(App, RunEndsAtOnceWithoutAMainWindow) {
     CTestApp app;
     ASSERT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(app.Run(), 0);
+}
+
+// The message loop's idle time: again after a message that calls for it, not after one that
+// does not (the system timer), and IsIdleMessage's judgement of each message.
+namespace {
+std::vector<std::string>* g_pLoopLog = nullptr;
+
+void CALLBACK EndLoop(HWND, UINT, UINT_PTR nId, DWORD) {
+    KillTimer(nullptr, nId);
+    PostQuitMessage(0);
+}
+
+class CIdleLogApp : public CTestApp {
+public:
+    BOOL OnIdle(LONG) override {
+        g_pLoopLog->push_back("idle");
+        // The first idle time posts a mouse move, which calls for more; the second the same move
+        // again, which does not, and a timer whose message (which does) ends the loop.
+        if (++m_nIdle <= 2) PostThreadMessageA(GetCurrentThreadId(), WM_MOUSEMOVE, 0, 0);
+        if (m_nIdle == 2) SetTimer(nullptr, 0, 1, EndLoop);
+        return FALSE;
+    }
+    BOOL PreTranslateMessage(MSG* pMsg) override {
+        char text[16];
+        wsprintfA(text, "%x", pMsg->message);
+        g_pLoopLog->push_back(text);
+        return FALSE;
+    }
+    int m_nIdle = 0;
+};
+}  // namespace
+
+TEST(App, RunGivesIdleTimeAfterMessagesThatCallForIt) {
+    std::vector<std::string> log;
+    g_pLoopLog = &log;
+    CIdleLogApp app;
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, "STATIC", "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    app.m_pMainWnd = &main;
+    app.Run();
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
+    const std::vector<std::string> expected = {"idle", "200", "idle", "200", "113"};
+    EXPECT_EQ(expected, log);
+    g_pLoopLog = nullptr;
+
+    struct Case {
+        UINT message;
+        POINT pt;
+        BOOL bIdle;
+    };
+    const Case cases[] = {
+        {WM_PAINT, {0, 0}, FALSE},      {0x0118, {0, 0}, FALSE},         {WM_TIMER, {0, 0}, TRUE},
+        {WM_USER + 1, {0, 0}, TRUE},    {WM_MOUSEMOVE, {5, 5}, TRUE},    {WM_MOUSEMOVE, {5, 5}, FALSE},
+        {WM_NCMOUSEMOVE, {5, 5}, TRUE}, {WM_MOUSEMOVE, {6, 5}, TRUE},
+    };
+    for (const Case& c : cases) {
+        MSG msg = {};
+        msg.message = c.message;
+        msg.pt = c.pt;
+        EXPECT_EQ(c.bIdle, app.IsIdleMessage(&msg)) << std::hex << c.message << " at " << c.pt.x;
+    }
 }

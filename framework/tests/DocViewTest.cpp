@@ -528,6 +528,17 @@ TEST_F(DocViewFixture, NewOffersTheTemplatesByNameWhenThereAreSeveral) {
     g_pChoice = nullptr;
 }
 
+namespace CaptionWatch {
+HWND s_hWnd = nullptr;
+bool s_bSet = false;
+// Notes a caption set on s_hWnd.
+LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam) {
+    auto* p = reinterpret_cast<CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && p->message == WM_SETTEXT && p->hwnd == s_hWnd) s_bSet = true;
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+}  // namespace CaptionWatch
+
 TEST_F(DocViewFixture, MaximisedChildShowsItsTitleInTheMainCaption) {
     auto* pMaxTemplate = new CMultiDocTemplate(IDR_TEST_DOC, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CMaximizedChild),
                                                RUNTIME_CLASS(CTestView));
@@ -539,4 +550,16 @@ TEST_F(DocViewFixture, MaximisedChildShowsItsTitleInTheMainCaption) {
     CString caption;
     pMain->GetWindowText(caption);
     EXPECT_STREQ(caption, "Framework Test Main - [wide.tst]");
+
+    // The idle update leaves the caption alone while the text it asks for stays the same.
+    CaptionWatch::s_hWnd = pMain->m_hWnd;
+    pMain->OnIdleUpdateCmdUI();
+    HHOOK hHook = SetWindowsHookExA(WH_CALLWNDPROC, CaptionWatch::Hook, nullptr, GetCurrentThreadId());
+    pMain->OnIdleUpdateCmdUI();
+    pMain->OnIdleUpdateCmdUI();
+    UnhookWindowsHookEx(hHook);
+    EXPECT_FALSE(CaptionWatch::s_bSet) << "the caption was set again at idle";
+    pMain->GetWindowText(caption);
+    EXPECT_STREQ(caption, "Framework Test Main - [wide.tst]");
 }
+

@@ -23,6 +23,20 @@ constexpr uint32_t kOpGsmOpen = 0x0001, kOpGsmClose = 0x0002, kOpLineGetStatus =
 
 std::mutex g_lock;
 std::vector<std::unique_ptr<LibrarySession>> g_sessions;
+// Registrations (device id, session id) that TevClose has not ended yet.
+std::vector<std::pair<DWORD, DWORD>> g_registrations;
+
+// Takes a registration out of the list; false when it is not (or no longer) registered.
+bool TakeRegistration(DWORD hDevice, DWORD sessionId) {
+    std::lock_guard<std::mutex> guard(g_lock);
+    for (auto it = g_registrations.begin(); it != g_registrations.end(); ++it) {
+        if (it->first == hDevice && it->second == sessionId) {
+            g_registrations.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
 
 LibrarySession* Find(DWORD hDevice, DWORD sessionId, DWORD hAdapter) {
     for (const auto& session : g_sessions)
@@ -97,6 +111,10 @@ DWORD __cdecl TevRegister(DWORD* phDevice, DWORD* pSessionId, DWORD* pCount, WCH
         CloseHandle(device);
         return result;
     }
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        g_registrations.emplace_back(reinterpret_cast<DWORD>(device), r.Get32(kSessionAt));
+    }
     if (phDevice != nullptr) *phDevice = reinterpret_cast<DWORD>(device);
     if (pSessionId != nullptr) *pSessionId = r.Get32(kSessionAt);
     if (pCount != nullptr) *pCount = r.Get32(kCountAt);
@@ -159,10 +177,13 @@ DWORD __cdecl TevClose(DWORD hDevice, DWORD sessionId, DWORD hAdapter, DWORD* pS
         }
     }
     if (pStatus != nullptr) *pStatus = 0;
-    if (!session) return ERROR_INVALID_HANDLE;
-    HANDLE device = session->Device();
-    session.reset();  // its threads end here, before the caller frees the exchange
-    CloseAdapter(device, sessionId, hAdapter, pStatus);
+    // Without an open adapter (the caller's open did not go through) the registration alone ends.
+    if (!TakeRegistration(hDevice, sessionId)) return ERROR_INVALID_HANDLE;
+    HANDLE device = DeviceOf(hDevice);
+    if (session) {
+        session.reset();  // its threads end here, before the caller frees the exchange
+        CloseAdapter(device, sessionId, hAdapter, pStatus);
+    }
     RequestRecord r;
     r.Put32(0, kUnregister);
     r.Put32(kSessionAt, sessionId);

@@ -73,6 +73,10 @@ BOOL CFerrinTrcApp::InitInstance() {
     return TRUE;
 }
 
+BOOL CFerrinTrcApp::IsIdleMessage(MSG* pMsg) {
+    return pMsg->message != WM_TRACE_RECORD_ARRIVED && CWinApp::IsIdleMessage(pMsg);
+}
+
 int CFerrinTrcApp::ExitInstance() {
     if (s_bClassRegistered) {
         UnregisterClassA(AFX_WNDMDIFRAME, AfxGetInstanceHandle());

@@ -13,6 +13,9 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // A record's arrival from a capture changes no command's state: it does not call for the
+    // idle update of the bars and captions, which would otherwise run after every record.
+    BOOL IsIdleMessage(MSG* pMsg) override;
 
     void OnOpenDevice();
     void OnOpenLogFile();

@@ -90,7 +90,13 @@ int CFerrinTrcDoc::ChooseAdapter(const CString* pNames, int nCount) {
 
 void CFerrinTrcDoc::SetSessionPathName(const CString& strName) { SetPathName(strName); }
 
-BOOL CFerrinTrcDoc::OnOpenDocument(const char* /*lpszPathName*/) {
+void CFerrinTrcDoc::SetPathName(const char* lpszPathName, BOOL bAddToMRU) {
+    if (!m_strOpenedWith.IsEmpty() && m_strOpenedWith == lpszPathName) return;
+    CDocument::SetPathName(lpszPathName, bAddToMRU);
+}
+
+BOOL CFerrinTrcDoc::OnOpenDocument(const char* lpszPathName) {
+    m_strOpenedWith = lpszPathName;
     m_bCardStatusShown = FALSE;
     CString strError;
     if (!RegisterAndOpen(strError)) {

@@ -29,6 +29,9 @@ public:
 
     BOOL OnOpenDocument(const char* lpszPathName) override;
     void OnCloseDocument() override;
+    // The framework names an opened document after the text it was opened with; a device
+    // document keeps the adapter's name that its open gave it.
+    void SetPathName(const char* lpszPathName, BOOL bAddToMRU = TRUE) override;
 
     void StartTrace();
     void StopTrace();
@@ -83,6 +86,7 @@ protected:
 
 private:
     CViewerShell* Shell() const;
+    CString m_strOpenedWith;  // what OnOpenDocument was given (the Open Device command's text)
     void SetTraceText(const CString& strText) const;
 
     DECLARE_MESSAGE_MAP()

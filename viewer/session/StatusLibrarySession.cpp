@@ -116,6 +116,12 @@ void CStatusLibrarySession::FreeExchange() {
     if (m_pTevSession != nullptr) m_pTevSession->pExchange = nullptr;
 }
 
+void CStatusLibrarySession::Unregister(HANDLE hAppEvent, HANDLE hDriverEvent) {
+    // A registration without an open adapter ends through TevClose too, which takes the events.
+    DWORD nStatus = 0;
+    TevClose(hDevice, sessionId, 0, &nStatus, hAppEvent, hDriverEvent);
+}
+
 BOOL CStatusLibrarySession::RegisterAndOpen(CString& strError) {
     CreateTraceLog();  // a failure is reported there; the session opens all the same
 
@@ -142,6 +148,7 @@ BOOL CStatusLibrarySession::RegisterAndOpen(CString& strError) {
         const int nChoice = ChooseAdapter(strNames, nHeld);
         if (nChoice < 0 || nChoice >= nHeld) {
             m_nChosenAdapter = -1;
+            Unregister(nullptr, nullptr);
             return FALSE;
         }
         m_nChosenAdapter = nChoice;
@@ -167,9 +174,7 @@ BOOL CStatusLibrarySession::RegisterAndOpen(CString& strError) {
     DWORD nAdapter = 0;
     if (TevOpen(hDevice, sessionId, m_adapterNames[0], &nAdapter, &nStatus, m_pTevSession) != 0 ||
         nStatus != 0) {
-        // No TevClose will take the events: they are closed here.
-        CloseHandle(m_pExchange->appEvent);
-        CloseHandle(m_pExchange->driverEvent);
+        Unregister(m_pExchange->appEvent, m_pExchange->driverEvent);
         FreeExchange();
         return FALSE;
     }

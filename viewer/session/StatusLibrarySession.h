@@ -100,4 +100,6 @@ private:
     BOOL AskStates(const Request& request, DWORD nCallResult, CString& strError, BYTE& nFirst,
                    size_t nFirstAt, BYTE& nSecond, size_t nSecondAt);
     void FreeExchange();
+    // Ends a registration whose adapter did not open (choice cancelled, open refused).
+    void Unregister(HANDLE hAppEvent, HANDLE hDriverEvent);
 };

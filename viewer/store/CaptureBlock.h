@@ -30,6 +30,9 @@ struct CaptureBlock {
     // TRUE from the post of a record until AddLiveRecord took it. Only this flag says that a
     // record was added: an acknowledgement left from a stopped capture merely wakes the thread.
     std::atomic<bool> m_bRecordInFlight{false};
+    // Set together with the stop event: the thread looks here before every pass, which costs no
+    // call into the system (the event is what it blocks on while a record waits).
+    std::atomic<bool> m_bStopRequested{false};
 };
 
 // What one pass over the log found at the file's position.

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool IsSignalled(HANDLE hEvent) {
-    return WaitForSingleObject(hEvent, 0) == WAIT_OBJECT_0;
-}
-
 // Waits until the record in flight, if any, has been added by the user-interface thread; FALSE
 // when the capture is stopped first. The buffer is not touched before this returns TRUE.
 bool AwaitRecordAdded(CaptureBlock& block) {
@@ -33,11 +29,12 @@ void FollowLog(CFile& file, CaptureBlock& block) {
     file.Seek(static_cast<LONG>(block.m_nResumeOffset), CFile::begin);
     // No pause between passes: at the end of the file the reads return nothing and the next
     // pass starts at once.
-    while (!IsSignalled(block.m_hStopEvent)) {
+    while (!block.m_bStopRequested.load()) {
         if (ReadNextRecord(file, block) != CapturePass::Record) {
             continue;
         }
-        ResetEvent(block.m_hAckEvent);  // whatever was set before the post cannot answer it
+        // An acknowledgement left set from before cannot answer this record: only the in-flight
+        // flag, cleared by AddLiveRecord, ends the wait below.
         block.m_bRecordInFlight.store(true);
         if (!PostMessageA(block.m_hWndTarget, WM_TRACE_RECORD_ARRIVED, reinterpret_cast<WPARAM>(&block), 0)) {
             // Nobody to tell: read the record again in the next pass.

@@ -71,6 +71,7 @@ BOOL CTraceStore::StartCapture() {
     }
     m_strLogPath = m_pLogFile->GetFilePath();
     block.m_strLogPath = m_strLogPath;
+    block.m_bStopRequested.store(false);
     // An acknowledgement given while no capture ran answers nothing of the new one.
     ResetEvent(m_hAckEvent);
 
@@ -89,6 +90,7 @@ BOOL CTraceStore::StopCapture() {
     if (!m_bCapturing) {
         return TRUE;
     }
+    m_pBlock->m_bStopRequested.store(true);
     SetEvent(m_hAckEvent);  // releases a thread that waits for an answer
     SetEvent(m_hStopEvent);
     if (WaitForSingleObject(m_hExitedEvent, INFINITE) == WAIT_OBJECT_0) {

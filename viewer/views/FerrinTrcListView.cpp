@@ -13,6 +13,7 @@ BEGIN_MESSAGE_MAP(CFerrinTrcListView, CListView)
     ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemChanged)
     ON_MESSAGE(WM_TRACE_RECORD_ARRIVED, OnRecordArrived)
     ON_WM_RBUTTONDOWN()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace {
@@ -54,6 +55,8 @@ const int kMessageColumn = 12;
 
 // Hints that concern neither the list nor its scrolling.
 const LPARAM kIgnoredHintBits = 0x01 | 0x02 | 0x08 | 0x80 | 0x400;
+// The timer that shows rows announced within kRowRefreshMs of the previous ones.
+const UINT_PTR kRowTimer = 1;
 // A selected row's background while the list is not its frame's active view (palette-relative black).
 const COLORREF kInactiveSelection = 0x02000000;
 }  // namespace
@@ -81,8 +84,11 @@ CString CFerrinTrcListView::RequestedText(const CTraceStore& store, int nIndex, 
 }
 
 BOOL CFerrinTrcListView::PreCreateWindow(CREATESTRUCTA& cs) {
+    // The control keeps only the number of rows (LVS_OWNERDATA): row i is record i of the store,
+    // drawn and its texts supplied from the store on request, so that a log of a million records
+    // costs the control nothing per record and a new record is one more row.
     cs.style = (cs.style & ~LVS_SMALLICON) | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED |
-               LVS_ALIGNLEFT | LVS_NOSORTHEADER;
+               LVS_ALIGNLEFT | LVS_NOSORTHEADER | LVS_OWNERDATA;
     return CListView::PreCreateWindow(cs);
 }
 
@@ -102,20 +108,53 @@ void CFerrinTrcListView::OnUpdate(CView*, LPARAM lHint, CObject* pHint) {
     BOOL bKeepVisible = FALSE;
     CTraceStore* pStore = GetStore(&bKeepVisible);
     if (!pStore || (lHint & kIgnoredHintBits)) return;
-    CListCtrl& list = GetListCtrl();
-    int nIndex = static_cast<int>(reinterpret_cast<INT_PTR>(pHint));
+    const int nIndex = static_cast<int>(reinterpret_cast<INT_PTR>(pHint));
     if (lHint == kHintAppended) {
-        list.InsertItem(nIndex, LPSTR_TEXTCALLBACKA);
-    } else if (lHint == 0) {
-        // One item per record; the texts come from the store when they are drawn.
-        int count = pStore->GetCount();
-        SendMessage(WM_SETREDRAW, FALSE);
-        SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(count));
-        for (int i = 0; i < count; ++i) list.InsertItem(i, LPSTR_TEXTCALLBACKA);
-        SendMessage(WM_SETREDRAW, TRUE);
-        Invalidate();
+        // Each new count costs the control a redraw of its scroll bar; a burst of records is
+        // shown in steps of kRowRefreshMs, a record on its own at once.
+        if (GetTickCount() - m_nShownAt >= kRowRefreshMs) {
+            ShowAppended(nIndex, bKeepVisible);
+        } else {
+            m_nPendingIndex = nIndex;
+            if (!m_bRefreshTimer) m_bRefreshTimer = SetTimer(kRowTimer, kRowRefreshMs) != 0;
+            if (!m_bRefreshTimer) ShowAppended(nIndex, bKeepVisible);
+        }
+        return;
     }
-    // Scroll rule: to the hinted record while nothing is selected or the option asks for it.
+    ShowPendingRows();
+    if (lHint == 0) {
+        // One row per record; rows already present stay.
+        CListCtrl& list = GetListCtrl();
+        if (pStore->GetCount() > list.GetItemCount()) list.SetItemCountEx(pStore->GetCount(), 0);
+    }
+    ScrollRule(nIndex, bKeepVisible);
+}
+
+void CFerrinTrcListView::ShowAppended(int nIndex, BOOL bKeepVisible) {
+    // Records are only appended: the rows up to the new index, the rows shown left as they are.
+    CListCtrl& list = GetListCtrl();
+    if (nIndex >= list.GetItemCount()) list.SetItemCountEx(nIndex + 1, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    m_nShownAt = GetTickCount();
+    m_nPendingIndex = -1;
+    ScrollRule(nIndex, bKeepVisible);
+}
+
+void CFerrinTrcListView::ShowPendingRows() {
+    if (m_bRefreshTimer) {
+        KillTimer(kRowTimer);
+        m_bRefreshTimer = FALSE;
+    }
+    BOOL bKeepVisible = FALSE;
+    if (m_nPendingIndex >= 0 && GetStore(&bKeepVisible)) ShowAppended(m_nPendingIndex, bKeepVisible);
+}
+
+void CFerrinTrcListView::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == kRowTimer) ShowPendingRows();
+}
+
+void CFerrinTrcListView::ScrollRule(int nIndex, BOOL bKeepVisible) {
+    // To the hinted record while nothing is selected or the option asks for it.
+    CListCtrl& list = GetListCtrl();
     if ((list.GetSelectedCount() == 0 || bKeepVisible) && nIndex >= 0 && nIndex < list.GetItemCount())
         list.EnsureVisible(nIndex, TRUE);
 }

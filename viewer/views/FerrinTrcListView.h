@@ -1,5 +1,5 @@
 // The trace window's list of records: one owner-drawn row per record of the document's store in
-// 13 columns, texts taken from the store when drawn. It tells the other views which record was
+// 13 columns, texts taken from the store when drawn (the control itself holds only the count). It tells the other views which record was
 // selected (hint 0x20), grows with the records the document announces (hint 0x800), and is the
 // window that receives the capture thread's arrival message for the device document.
 #pragma once
@@ -37,10 +37,24 @@ public:
     void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
     LRESULT OnRecordArrived(WPARAM wParam, LPARAM lParam);
     void OnRButtonDown(UINT nFlags, POINT point);
+    void OnTimer(UINT_PTR nIDEvent);
+
+    // Rows of records that arrive in quick succession are shown together, at most this often.
+    static const DWORD kRowRefreshMs = 100;
 
 private:
+    // The rows up to record nIndex, then the scroll rule to it.
+    void ShowAppended(int nIndex, BOOL bKeepVisible);
+    // Rows announced but not shown yet are shown now.
+    void ShowPendingRows();
+    void ScrollRule(int nIndex, BOOL bKeepVisible);
+
     // The document's store and its "Always keep added item visible" option; null without one.
     CTraceStore* GetStore(BOOL* pbKeepVisible = nullptr) const;
+
+    int m_nPendingIndex = -1;  // the last record announced and not shown yet, or -1
+    DWORD m_nShownAt = 0;      // when rows were last added (tick count)
+    BOOL m_bRefreshTimer = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CMDIChildWnd.h"
+#include "CRecentFileList.h"
 #include "DriverClient.h"
 #include "FerrinTrcApp.h"
 #include "FerrinTrcDoc.h"
@@ -98,6 +99,14 @@ TEST_F(LiveTrace, ACallArrivesAsDecodedRowsAndARestartGoesOn) {
     CFerrinTrcDoc* pDoc = ActiveDevice();
     ASSERT_NE(nullptr, pDoc);
     ASSERT_TRUE(pDoc->IsOpen());
+    // The window and the recent-file list name the adapter, not the Open command's text.
+    EXPECT_STREQ("ZAVUDEREZ1", pDoc->GetTitle());
+    CString strCaption;
+    pMain->MDIGetActive()->GetWindowText(strCaption);
+    EXPECT_STREQ("ZAVUDEREZ1", strCaption);
+    ASSERT_NE(nullptr, theApp.m_pRecentFileList);
+    EXPECT_STREQ(pDoc->GetPathName(), (*theApp.m_pRecentFileList)[0]);
+    EXPECT_STREQ("ZAVUDEREZ1", pDoc->GetPathName().Right(10));
     CFerrinTrcListView* pList = ListOf(pDoc);
     Command(ID_TRACE_START);
     ASSERT_TRUE(pDoc->GetTraceStore()->IsCapturing());
@@ -136,6 +145,37 @@ TEST_F(LiveTrace, ACallArrivesAsDecodedRowsAndARestartGoesOn) {
     EXPECT_EQ(nullptr, pMain->MDIGetActive());
     EXPECT_FALSE(LogExists("trc0000.log"));
     EXPECT_EQ(0u, driver.Status().openAdapters);
+}
+
+// A trace enable that the adapter never answers: one wait of 10 s, the time-out message, then
+// the start's own message; the session has ended, the window stays and the adapter opens again.
+TEST_F(LiveTrace, AnUnansweredStartEndsTheSessionAfterOneWait) {
+    Command(ID_FILE_OPEN);
+    CFerrinTrcDoc* pDoc = ActiveDevice();
+    ASSERT_NE(nullptr, pDoc);
+    ASSERT_EQ(0u, driver.AddRule(ZAV_REQ_SEND, 0x9800, ZAV_ACT_NEVER, 0, 1));
+    boxes.Answer(IDOK);
+    boxes.Answer(IDOK);
+    const DWORD start = GetTickCount();
+    Command(ID_TRACE_START);
+    const DWORD elapsed = GetTickCount() - start;
+    EXPECT_GE(elapsed, 9900u);
+    EXPECT_LT(elapsed, 15000u) << "one wait, and a close that does not wait again";
+    ASSERT_EQ(2u, boxes.Seen().size());
+    EXPECT_EQ("The device is not responding.\nThere is potential for loss of signal.\nPlease check the configuration.",
+              boxes.Seen()[0].text);
+    EXPECT_EQ("Could not start trace.", boxes.Seen()[1].text);
+    EXPECT_FALSE(pDoc->IsOpen());
+    EXPECT_FALSE(pDoc->GetTraceStore()->IsCapturing());
+    EXPECT_EQ(pDoc, ActiveDevice());
+    EXPECT_EQ(0u, driver.Status().openAdapters);
+
+    Command(ID_FILE_OPEN);  // the document's re-open
+    EXPECT_TRUE(pDoc->IsOpen());
+    Command(ID_TRACE_START);
+    EXPECT_TRUE(pDoc->GetTraceStore()->IsCapturing());
+    EXPECT_EQ(2u, boxes.Seen().size());
+    Command(ID_TRACE_STOP);
 }
 
 // Presses Cancel in the next "Select an Adapter" dialog, once it is shown.
@@ -179,6 +219,7 @@ TEST_F(LiveTrace, TwoAdaptersCancelledInTheChoiceOpenNothing) {
     EXPECT_EQ(nullptr, pMain->MDIGetActive());
     EXPECT_TRUE(boxes.Seen().empty());
     EXPECT_FALSE(LogExists("trc0000.log"));
+    EXPECT_EQ(0u, driver.Status().sessions) << "the registration is undone";
 }
 
 }  // namespace

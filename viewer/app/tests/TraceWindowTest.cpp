@@ -327,6 +327,28 @@ TEST_F(TraceWindowFixture, OtherViewsSelectionScrollsTheListOnlyWhileItHasNone) 
     pDoc->RemoveView(&other);
 }
 
+// Announced records become rows: at once, or together shortly after while they come in quick
+// succession; a hint of another kind shows the rows still waiting first.
+TEST_F(TraceWindowFixture, AnnouncedRecordsAllBecomeRows) {
+    CFerrinLogDoc* pDoc = OpenLog({Numbered(Layer1FileRecord(14, 6), 0), Numbered(Layer1FileRecord(14, 6), 1)});
+    ASSERT_NE(pDoc, nullptr);
+    CListCtrl& list = ListOf(pDoc)->GetListCtrl();
+    ASSERT_EQ(list.GetItemCount(), 2);
+    auto announce = [&](INT_PTR nFirst, INT_PTR nLast) {
+        for (INT_PTR i = nFirst; i <= nLast; ++i) pDoc->UpdateAllViews(nullptr, 0x800, reinterpret_cast<CObject*>(i));
+    };
+    announce(2, 2);
+    EXPECT_EQ(list.GetItemCount(), 3) << "a record on its own is a row at once";
+    announce(3, 9);
+    pDoc->UpdateAllViews(nullptr, 0x200, nullptr);
+    EXPECT_EQ(list.GetItemCount(), 10);
+    announce(10, 14);
+    EXPECT_TRUE(support::PumpUntil([&] { return list.GetItemCount() == 15; }));
+    support::PumpPending();
+    EXPECT_EQ(list.GetItemCount(), 15);
+    EXPECT_TRUE(list.GetTopIndex() + list.GetCountPerPage() >= 14) << "scrolled to the last row";
+}
+
 TEST_F(TraceWindowFixture, CardStatisticsWithoutADeviceDocumentFails) {
     support::MessageBoxResponder boxes;
     boxes.Answer(IDOK);

@@ -112,6 +112,8 @@ TEST_F(Session, TwoOrMoreAdaptersAreOfferedForAChoice) {
         EXPECT_STREQ(c.pszPathName, session.strPathName);
         EXPECT_STREQ(c.pszNumber, session.GetAdapterNumber());
         EXPECT_EQ(c.bOpens ? c.nChoice : -1, session.GetChosenAdapter());
+        EXPECT_EQ(c.bOpens ? 1u : 0u, driver.Status().sessions)
+            << "a cancelled choice leaves no registration behind";
     }
     EXPECT_TRUE(boxes.Seen().empty()) << "a cancelled choice shows nothing";
 }
@@ -126,7 +128,9 @@ TEST_F(Session, ARefusedOpenReportsNothingAndLeavesNoSession) {
     EXPECT_TRUE(strError.IsEmpty());
     EXPECT_FALSE(session.IsOpen());
     EXPECT_EQ(nullptr, session.Exchange());
-    EXPECT_EQ(0u, driver.Status().openAdapters);
+    const ZavSimStatus status = driver.Status();
+    EXPECT_EQ(0u, status.openAdapters);
+    EXPECT_EQ(0u, status.sessions) << "the registration is ended";
 }
 
 TEST_F(Session, RegisterRefusalsGiveTheirTexts) {
