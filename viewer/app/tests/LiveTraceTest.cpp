@@ -99,14 +99,16 @@ TEST_F(LiveTrace, ACallArrivesAsDecodedRowsAndARestartGoesOn) {
     CFerrinTrcDoc* pDoc = ActiveDevice();
     ASSERT_NE(nullptr, pDoc);
     ASSERT_TRUE(pDoc->IsOpen());
-    // The window and the recent-file list name the adapter, not the Open command's text.
-    EXPECT_STREQ("ZAVUDEREZ1", pDoc->GetTitle());
+    // The window and the recent-file list name the board that the adapter's stored
+    // configuration names, not the Open command's text.
+    const char kBoard[] = "CORVANTA - PCI 1 ST";
+    EXPECT_STREQ(kBoard, pDoc->GetTitle());
     CString strCaption;
     pMain->MDIGetActive()->GetWindowText(strCaption);
-    EXPECT_STREQ("ZAVUDEREZ1", strCaption);
+    EXPECT_STREQ(kBoard, strCaption);
     ASSERT_NE(nullptr, theApp.m_pRecentFileList);
     EXPECT_STREQ(pDoc->GetPathName(), (*theApp.m_pRecentFileList)[0]);
-    EXPECT_STREQ("ZAVUDEREZ1", pDoc->GetPathName().Right(10));
+    EXPECT_STREQ(kBoard, pDoc->GetPathName().Right(sizeof kBoard - 1));
     CFerrinTrcListView* pList = ListOf(pDoc);
     Command(ID_TRACE_START);
     ASSERT_TRUE(pDoc->GetTraceStore()->IsCapturing());
