@@ -180,11 +180,14 @@ TEST_F(LiveTrace, AnUnansweredStartEndsTheSessionAfterOneWait) {
     Command(ID_TRACE_STOP);
 }
 
-// Presses Cancel in the next "Select an Adapter" dialog, once it is shown.
-class CancelAdapterChoice {
+// Answers the next "Select an Adapter" dialog once it is shown: the entry s_nChoice and OK, or
+// Cancel when it is -1.
+class AnswerAdapterChoice {
 public:
-    CancelAdapterChoice() : m_hHook(SetWindowsHookExA(WH_CBT, Hook, nullptr, GetCurrentThreadId())) {}
-    ~CancelAdapterChoice() { UnhookWindowsHookEx(m_hHook); }
+    explicit AnswerAdapterChoice(int nChoice) : m_hHook(SetWindowsHookExA(WH_CBT, Hook, nullptr, GetCurrentThreadId())) {
+        s_nChoice = nChoice;
+    }
+    ~AnswerAdapterChoice() { UnhookWindowsHookEx(m_hHook); }
     static int s_nEntries;  // what its list offered
 
 private:
@@ -195,16 +198,19 @@ private:
             GetWindowTextA(hWnd, szTitle, sizeof szTitle);
             if (lstrcmpA(szTitle, "Select an Adapter") == 0) {
                 s_nEntries = static_cast<int>(SendDlgItemMessageA(hWnd, IDC_ADAPTER_LIST, LB_GETCOUNT, 0, 0));
-                PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                if (s_nChoice >= 0) SendDlgItemMessageA(hWnd, IDC_ADAPTER_LIST, LB_SETCURSEL, s_nChoice, 0);
+                PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(s_nChoice >= 0 ? IDOK : IDCANCEL, BN_CLICKED), 0);
             }
         }
         return CallNextHookEx(nullptr, nCode, wParam, lParam);
     }
     HHOOK m_hHook;
+    static int s_nChoice;
 };
-int CancelAdapterChoice::s_nEntries = -1;
+int AnswerAdapterChoice::s_nChoice = -1;
+int AnswerAdapterChoice::s_nEntries = -1;
 
-TEST_F(LiveTrace, TwoAdaptersCancelledInTheChoiceOpenNothing) {
+TEST_F(LiveTrace, TwoAdaptersAreOfferedAndCancelOpensNothing) {
     ZavSimCommand adapters = {};
     adapters.command = ZAV_SIM_SET_ADAPTERS;
     adapters.u.adapters.count = 2;
@@ -214,14 +220,31 @@ TEST_F(LiveTrace, TwoAdaptersCancelledInTheChoiceOpenNothing) {
     }
     ASSERT_EQ(0u, driver.Sim(adapters));
     {
-        CancelAdapterChoice cancel;
+        AnswerAdapterChoice cancel(-1);
         Command(ID_FILE_OPEN);
     }
-    EXPECT_EQ(2, CancelAdapterChoice::s_nEntries);
+    EXPECT_EQ(2, AnswerAdapterChoice::s_nEntries);
     EXPECT_EQ(nullptr, pMain->MDIGetActive());
     EXPECT_TRUE(boxes.Seen().empty());
     EXPECT_FALSE(LogExists("trc0000.log"));
     EXPECT_EQ(0u, driver.Status().sessions) << "the registration is undone";
+
+    // The second adapter chosen: its window, named after it.
+    AnswerAdapterChoice::s_nEntries = -1;
+    {
+        AnswerAdapterChoice second(1);
+        Command(ID_FILE_OPEN);
+    }
+    EXPECT_EQ(2, AnswerAdapterChoice::s_nEntries);
+    CFerrinTrcDoc* pDoc = ActiveDevice();
+    ASSERT_NE(nullptr, pDoc);
+    EXPECT_TRUE(pDoc->IsOpen());
+    EXPECT_EQ(1, pDoc->GetChosenAdapter());
+    EXPECT_STREQ("ZAVUDEREZ2", pDoc->GetTitle());
+    EXPECT_TRUE(boxes.Seen().empty());
+    Command(ID_FILE_CLOSE);  // no record: the log goes without a question
+    EXPECT_EQ(nullptr, pMain->MDIGetActive());
+    EXPECT_EQ(0u, driver.Status().sessions);
 }
 
 }  // namespace

@@ -257,6 +257,17 @@ TEST_F(TraceWindowFixture, ALogOfAnotherFormatGivesItsMessageAndNoWindow) {
     EXPECT_EQ(pMain->MDIGetActive(), nullptr);
 }
 
+TEST_F(TraceWindowFixture, ACorruptLogGivesItsMessageAndNoWindow) {
+    Bytes corrupt = Numbered(Layer1FileRecord(14, 6), 1);
+    corrupt[20] ^= 0xFF;  // the trailer no longer repeats the length
+    support::MessageBoxResponder boxes;
+    boxes.Answer(IDOK);
+    EXPECT_EQ(OpenLog({Numbered(Layer1FileRecord(14, 6), 0), corrupt}), nullptr);
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].text, "Inconsistent record contents!");
+    EXPECT_EQ(pMain->MDIGetActive(), nullptr);
+}
+
 TEST_F(TraceWindowFixture, AdapterChoiceListsTheAdaptersNotInUseAndGivesTheChosenSlot) {
     const CString names[] = {"Corvanta BRI 1", "Corvanta BRI 2", "Corvanta BRI 3"};
     struct ChoiceCase {
