@@ -229,7 +229,8 @@ TEST_F(LiveTrace, TwoAdaptersAreOfferedAndCancelOpensNothing) {
     EXPECT_FALSE(LogExists("trc0000.log"));
     EXPECT_EQ(0u, driver.Status().sessions) << "the registration is undone";
 
-    // The second adapter chosen: its window, named after it.
+    // The second adapter chosen: its window, named after the family's board in the registry,
+    // which on Windows 95 is the first family adapter's whichever adapter was chosen.
     AnswerAdapterChoice::s_nEntries = -1;
     {
         AnswerAdapterChoice second(1);
@@ -240,7 +241,7 @@ TEST_F(LiveTrace, TwoAdaptersAreOfferedAndCancelOpensNothing) {
     ASSERT_NE(nullptr, pDoc);
     EXPECT_TRUE(pDoc->IsOpen());
     EXPECT_EQ(1, pDoc->GetChosenAdapter());
-    EXPECT_STREQ("ZAVUDEREZ2", pDoc->GetTitle());
+    EXPECT_STREQ("CORVANTA - PCI 1 ST", pDoc->GetTitle());
     EXPECT_TRUE(boxes.Seen().empty());
     Command(ID_FILE_CLOSE);  // no record: the log goes without a question
     EXPECT_EQ(nullptr, pMain->MDIGetActive());
