@@ -220,7 +220,8 @@ void CHalvexBriCfgDlg::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     if (!adapter) return;
     std::vector<CPropertyPage*> pages;
     adapter->GetPages(group, pages);
-    m_sheet.ReplacePages(pages);
+    // A sheet without a page cannot be shown; an item without pages keeps the ones shown.
+    if (!pages.empty()) m_sheet.ReplacePages(pages);
     if (view->action == TVC_BYKEYBOARD) m_tree.SetFocus();
 }
 

@@ -11,6 +11,7 @@ using namespace wizard_test;
 
 namespace {
 const char kMssolwenLog[] = "\\mssolwen.log";
+constexpr uint32_t kLineGetStatus = 0x8800;  // the driver message that asks for the line's status
 const char kNoAdapterText[] = "Please use the Microsoft ISDN Configuration Utility (MSSOLWEN.EXE)";
 
 std::string AnimationFile() { return support::ProgramFolder() + "\\GlobeTmp.avi"; }
@@ -232,4 +233,46 @@ TEST(SetupMode, ApplyNowOfAnotherRegionWritesWithoutSendingAndOkFinishes) {
     EXPECT_EQ("", run.Boxes().Seen()[1].caption);
     EXPECT_EQ("OK", run.Result());
     EXPECT_EQ("2", ReadText(kNetKey, "Line0.SwitchStyle"));
+}
+
+TEST(SetupMode, TheStatusPictureFollowsTheLine) {
+    SimDriver sim;
+    ASSERT_TRUE(sim.IsOpen());
+    WizardRun run;
+    ASSERT_TRUE(run.Start("", true));
+    ASSERT_TRUE(run.WaitForDialog());
+    EXPECT_EQ(145u, run.StatusPicture()) << "the simulated line starts at layer 3";
+    const struct {
+        uint8_t lineState, layer3, l1;
+        UINT picture;
+        const char* what;
+    } kSteps[] = {
+        {0, 0, 0, 143, "layer 1 inactive: stop"},
+        {2, 0, 6, 144, "layer 2 active: yield"},
+        {3, 1, 6, 145, "layer 3 active: go"},
+        {1, 0, 6, 144, "layer 1 active: yield"},
+    };
+    for (const auto& step : kSteps) {
+        ASSERT_EQ(0u, sim.SetLine(ZAV_SIM_ANY, step.lineState, step.layer3, step.l1));
+        PostMessageA(run.Dialog(), WM_TIMER, 2002, 0);  // the poll, without its 15 seconds
+        EXPECT_EQ(step.picture, run.StatusPicture()) << step.what;
+        EXPECT_EQ("Line Status", run.Text(1198));
+    }
+
+    // The driver stops answering: after its time-out the stop sign, and then the question mark,
+    // as the adapter has no session any more.
+    ASSERT_EQ(0u, sim.AddRule(ZAV_REQ_RECEIVE, kLineGetStatus, ZAV_ACT_NEVER, 0, 1));
+    run.Boxes().Answer(IDOK);
+    run.Boxes().Answer(IDOK);
+    PostMessageA(run.Dialog(), WM_TIMER, 2002, 0);
+    ASSERT_TRUE(support::PumpUntil([&] { return run.Boxes().Seen().size() == 2; }, 30000));
+    EXPECT_EQ(143u, run.StatusPicture());
+    EXPECT_EQ("Communication cannot be established with the device (time out error).", run.Boxes().Seen()[0].text);
+    EXPECT_EQ("Communication with the driver has been lost.", run.Boxes().Seen()[1].text);
+    EXPECT_EQ("", run.Boxes().Seen()[1].caption);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONHAND), run.Boxes().Seen()[1].icon);
+    PostMessageA(run.Dialog(), WM_TIMER, 2002, 0);
+    EXPECT_EQ(175u, run.StatusPicture());
+    run.Press(IDCANCEL);
+    EXPECT_TRUE(run.WaitForExit());
 }
