@@ -276,3 +276,53 @@ TEST(SetupMode, TheStatusPictureFollowsTheLine) {
     run.Press(IDCANCEL);
     EXPECT_TRUE(run.WaitForExit());
 }
+
+TEST(InstallMode, FinishAppliesTheNewLineAndEndsWithNothingLeftToWrite) {
+    SimDriver sim;
+    ASSERT_TRUE(sim.IsOpen());
+    ASSERT_TRUE(DeleteValue(kNetKey, "TevNetInstance"));
+    WizardRun run;
+    ASSERT_TRUE(run.Start("0000", true));
+    ASSERT_TRUE(run.WaitForDialog());
+    ASSERT_EQ(0u, sim.Reset());
+    EXPECT_EQ("0000", ReadText(kNetKey, "TevNetInstance")) << "linked to the driver's instance";
+
+    // The switch-type page, then the phone-number page.
+    HWND page = run.ActivePage();
+    HWND list = GetDlgItem(page, 1164);
+    ASSERT_NE(LB_ERR, SendMessageA(list, LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                                   reinterpret_cast<LPARAM>("Euro ISDN (ETSI)")));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(1164, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    PostMessageA(run.Sheet(), PSM_PRESSBUTTON, PSBTN_NEXT, 0);
+    ASSERT_TRUE(support::PumpUntil([&] { return run.ActivePage() != page; }, 10000));
+    page = run.ActivePage();
+    SendDlgItemMessageA(page, 1220, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("5551234"));
+    HWND second = GetDlgItem(page, 1010);
+    if (SendMessageA(second, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        SendMessageA(second, BM_SETCHECK, BST_UNCHECKED, 0);
+        SendMessageA(page, WM_COMMAND, MAKEWPARAM(1010, BN_CLICKED), reinterpret_cast<LPARAM>(second));
+    }
+
+    run.Boxes().Answer(IDOK);
+    run.Boxes().Answer(IDOK);
+    PostMessageA(run.Sheet(), PSM_PRESSBUTTON, PSBTN_FINISH, 0);
+    ASSERT_TRUE(run.WaitForExit());
+    ASSERT_EQ(2u, run.Boxes().Seen().size());
+    EXPECT_EQ("New configuration has been applied.", run.Boxes().Seen()[0].text);
+    // The driver needs the European firmware image from its next start on.
+    EXPECT_EQ("Please restart Windows to complete the installation.", run.Boxes().Seen()[1].text);
+    EXPECT_EQ("Halvex Corvanta Installation", run.Boxes().Seen()[1].caption);
+    // Apply now wrote everything and cleared the line's change: Finish had nothing to write.
+    EXPECT_EQ("Cancel", run.Result());
+
+    ZavSimConfig config = sim.Config();
+    EXPECT_EQ(1u, config.lineCount);
+    EXPECT_EQ(2u, config.switchStyle);
+    EXPECT_STREQ("5551234", config.links[0].directoryNumber);
+    for (const char* key : {kNetKey, kTevKey}) {
+        EXPECT_EQ("2", ReadText(key, "Line0.SwitchStyle")) << key;
+        EXPECT_EQ("1", ReadText(key, "Line0.LogicalTerminals")) << key;
+        EXPECT_EQ("5551234", ReadText(key, "Line0.LTerm0.DN")) << key;
+    }
+    EXPECT_EQ("70431906.bin", ReadText(kTevKey, "FirmwarePath"));
+}
