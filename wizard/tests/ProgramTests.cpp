@@ -326,3 +326,24 @@ TEST(InstallMode, FinishAppliesTheNewLineAndEndsWithNothingLeftToWrite) {
     }
     EXPECT_EQ("70431906.bin", ReadText(kTevKey, "FirmwarePath"));
 }
+
+TEST(SetupMode, CancelAfterAnEditAsksAndNoKeepsTheDialog) {
+    WizardRun run;
+    ASSERT_TRUE(run.Start("", true));
+    ASSERT_TRUE(run.WaitForDialog());
+    EditConfigurePage(run, "German National", "3012345");
+    for (int answer : {IDNO, IDYES}) {
+        run.Boxes().Answer(answer);
+        run.Press(IDCANCEL);
+        ASSERT_TRUE(support::PumpUntil([&] { return run.Boxes().Pending() == 0; }, 10000));
+    }
+    ASSERT_TRUE(run.WaitForExit());
+    ASSERT_EQ(2u, run.Boxes().Seen().size());
+    for (const auto& box : run.Boxes().Seen()) {
+        EXPECT_EQ("Your changes will not be saved.  \nDo you wish to cancel ?", box.text);
+        EXPECT_EQ("Warning", box.caption);
+        EXPECT_EQ((std::vector<int>{IDYES, IDNO}), box.buttons);
+    }
+    EXPECT_EQ("Cancel", run.Result());
+    EXPECT_EQ("(none)", ReadText(kNetKey, "Line0.SwitchStyle"));
+}
