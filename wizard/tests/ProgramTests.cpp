@@ -347,3 +347,12 @@ TEST(SetupMode, CancelAfterAnEditAsksAndNoKeepsTheDialog) {
     EXPECT_EQ("Cancel", run.Result());
     EXPECT_EQ("(none)", ReadText(kNetKey, "Line0.SwitchStyle"));
 }
+
+TEST(Program, ExportsHalvexEntryByNameAndAsOrdinalOne) {
+    HMODULE program = LoadLibraryExA((support::SystemDir() + "\\Solwen.exe").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    ASSERT_NE(nullptr, program);
+    FARPROC byName = GetProcAddress(program, "HalvexEntry");
+    EXPECT_NE(nullptr, byName);
+    EXPECT_EQ(byName, GetProcAddress(program, MAKEINTRESOURCEA(1)));
+    FreeLibrary(program);
+}
