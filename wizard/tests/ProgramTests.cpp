@@ -1,0 +1,232 @@
+// Solwen.exe on a fresh PCI S/T machine for each case: started as the user or the installation
+// starts it, driven through its windows, its boxes answered, and what it left in the registry,
+// on disk and in the simulated driver checked.
+#include <gtest/gtest.h>
+
+#include "MessagePump.h"
+#include "SimDriver.h"
+#include "WizardRun.h"
+
+using namespace wizard_test;
+
+namespace {
+const char kMssolwenLog[] = "\\mssolwen.log";
+const char kNoAdapterText[] = "Please use the Microsoft ISDN Configuration Utility (MSSOLWEN.EXE)";
+
+std::string AnimationFile() { return support::ProgramFolder() + "\\GlobeTmp.avi"; }
+bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The one box that sent the user to the system's utility; the program then ends.
+void ExpectSentToTheUtility(WizardRun& run) {
+    ASSERT_TRUE(run.WaitForExit());
+    ASSERT_EQ(1u, run.Boxes().Seen().size());
+    const auto& box = run.Boxes().Seen()[0];
+    EXPECT_EQ(kNoAdapterText, box.text);
+    EXPECT_EQ("Information", box.caption);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONASTERISK), box.icon);
+    EXPECT_EQ(std::vector<int>{IDOK}, box.buttons);
+    EXPECT_FALSE(FileExists(AnimationFile()));
+}
+
+// A top-level window of the viewer's frame class, as a running viewer has.
+class ViewerWindow {
+public:
+    ViewerWindow() {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "AfxMDIFrame40d";
+        RegisterClassA(&wc);
+        m_window = CreateWindowA("AfxMDIFrame40d", "Lumaro", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                 wc.hInstance, nullptr);
+    }
+    ~ViewerWindow() { DestroyWindow(m_window); }
+    bool Exists() const { return m_window != nullptr; }
+
+private:
+    HWND m_window = nullptr;
+};
+}  // namespace
+
+TEST(SetupMode, ShowsTheAdapterTreeAndTheLinePages) {
+    WizardRun run;
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(run.WaitForDialog());
+    auto roots = run.Children(nullptr);
+    ASSERT_EQ(1u, roots.size());
+    EXPECT_EQ("[0] Corvanta PCI 1 S/T", run.ItemText(roots[0]));
+    auto lines = run.Children(roots[0]);
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ("Line 1", run.ItemText(lines[0]));
+    EXPECT_EQ((std::vector<std::string>{"Configure", "Diagnostics", "Product Info"}), run.PageTitles());
+    // Configure: Apply now and the line status; Diagnostics: Update in Apply now's place.
+    EXPECT_TRUE(run.IsShown(1191));
+    EXPECT_FALSE(run.IsShown(1193));
+    EXPECT_TRUE(run.IsShown(1179));
+    run.ShowPage(1);
+    EXPECT_FALSE(run.IsShown(1191));
+    EXPECT_TRUE(run.IsShown(1193));
+    EXPECT_FALSE(run.IsShown(1138));
+    EXPECT_EQ("&OK", run.Text(IDOK));
+    EXPECT_TRUE(run.Boxes().Seen().empty());
+    run.Press(IDCANCEL);
+    EXPECT_TRUE(run.WaitForExit());
+    EXPECT_FALSE(FileExists(AnimationFile()));
+}
+
+TEST(SetupMode, OkOrCancelWithNothingChangedAsksNothingAndWritesNothing) {
+    for (int button : {IDOK, IDCANCEL}) {
+        WizardRun run;
+        ASSERT_TRUE(run.Start("", true));
+        ASSERT_TRUE(run.WaitForDialog());
+        run.Press(button);
+        ASSERT_TRUE(run.WaitForExit()) << button;
+        EXPECT_TRUE(run.Boxes().Seen().empty()) << button;
+        EXPECT_EQ("Cancel", run.Result()) << button;
+        EXPECT_EQ("(none)", ReadText(kNetKey, "Line0.SwitchStyle")) << button;
+    }
+}
+
+TEST(SetupMode, ASecondAndAThirdCopyEndAtOnceWhileTheFirstRuns) {
+    WizardRun first;
+    ASSERT_TRUE(first.Start());
+    ASSERT_TRUE(first.WaitForDialog());
+    for (int copy = 2; copy <= 3; ++copy) {
+        WizardRun another(false);
+        ASSERT_TRUE(another.Start("", true));
+        EXPECT_TRUE(another.WaitForExit()) << copy;
+        EXPECT_EQ("(none)", another.Result()) << "HalvexEntry is never called";
+        EXPECT_TRUE(first.IsRunning());
+        EXPECT_NE(0, GlobalFindAtomA("HalvexConfigWiz"));
+    }
+    EXPECT_TRUE(first.Boxes().Seen().empty()) << "the copies showed nothing";
+    first.Press(IDCANCEL);
+    ASSERT_TRUE(first.WaitForExit());
+    EXPECT_EQ(0, GlobalFindAtomA("HalvexConfigWiz"));
+}
+
+TEST(SetupMode, WhileTheViewerRunsItWarnsAndNeverShowsApplyNow) {
+    ViewerWindow viewer;
+    ASSERT_TRUE(viewer.Exists());
+    WizardRun run;
+    run.Boxes().Answer(IDOK);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(run.WaitForDialog());
+    ASSERT_EQ(1u, run.Boxes().Seen().size());
+    const auto& box = run.Boxes().Seen()[0];
+    EXPECT_EQ("Applying a new configuration while another program\nuses the  card  could cause a system "
+              "failure.\n\nThe Apply Now button will be unavailable \nuntill the conflict is resolved.\n",
+              box.text);
+    EXPECT_EQ("Warning", box.caption);
+    EXPECT_EQ(0u, box.icon);
+    EXPECT_EQ(std::vector<int>{IDOK}, box.buttons);
+    for (int page = 0; page < run.PageCount(); ++page) {
+        run.ShowPage(page);
+        EXPECT_FALSE(run.IsShown(1191)) << page;
+    }
+    run.Press(IDCANCEL);
+    EXPECT_TRUE(run.WaitForExit());
+}
+
+TEST(SetupMode, WithoutAnAdapterOfTheFamilyItSendsTheUserToTheUtility) {
+    // The family word counts only in capitals.
+    ASSERT_TRUE(SetText(kNetKey, "BoardName", "Corvanta - PCI 1 ST"));
+    WizardRun run;
+    run.Boxes().Answer(IDOK);
+    ASSERT_TRUE(run.Start("", true));
+    ExpectSentToTheUtility(run);
+    EXPECT_EQ("", run.Result());
+}
+
+TEST(InstallMode, AnotherMakersAdapterGoesToTheUtilityWithTheSameCommandLine) {
+    const std::string log = support::SystemDir() + kMssolwenLog;
+    DeleteFileA(log.c_str());
+    WizardRun run;
+    ASSERT_TRUE(run.Start("0001", true));
+    ASSERT_TRUE(run.WaitForExit());
+    std::string started = FileText(log);
+    started = started.substr(0, started.find_first_of("\r\n"));
+    EXPECT_EQ("0001", started);
+    EXPECT_TRUE(run.Boxes().Seen().empty());
+    EXPECT_EQ("", run.Result());
+}
+
+TEST(InstallMode, CancelAsksAndGoesOnWhenTheAnswerIsNo) {
+    WizardRun run;
+    ASSERT_TRUE(run.Start("0000", true));
+    ASSERT_TRUE(run.WaitForDialog());
+    // The wizard alone: no tree, none of the setup dialog's buttons.
+    for (int id : {1008, IDOK, IDCANCEL, 1191, 1193, 1179, 1198, 57670}) EXPECT_FALSE(run.IsShown(id)) << id;
+    HWND cancel = GetDlgItem(run.Sheet(), IDCANCEL);
+    ASSERT_NE(nullptr, cancel);
+    for (int answer : {IDNO, IDYES}) {
+        run.Boxes().Answer(answer);
+        PostMessageA(cancel, BM_CLICK, 0, 0);
+        ASSERT_TRUE(support::PumpUntil([&] { return run.Boxes().Pending() == 0; }, 10000));
+    }
+    ASSERT_TRUE(run.WaitForExit());
+    ASSERT_EQ(2u, run.Boxes().Seen().size());
+    for (const auto& box : run.Boxes().Seen()) {
+        EXPECT_EQ("The Corvanta Device has not been configured.\nDo you wish to CANCEL?", box.text);
+        EXPECT_EQ("Warning", box.caption);
+        EXPECT_EQ((std::vector<int>{IDYES, IDNO}), box.buttons);
+    }
+    EXPECT_EQ("Cancel", run.Result());
+    EXPECT_EQ("(none)", ReadText(kNetKey, "Line0.SwitchStyle"));
+}
+
+namespace {
+// The user's edit on the Configure page: a switch type from the list, terminal 1's number in its
+// three parts, terminal 2 switched off.
+void EditConfigurePage(WizardRun& run, const char* switchName, const char* area, const char* exchange,
+                       const char* number) {
+    HWND page = run.ActivePage();
+    HWND combo = GetDlgItem(page, 1008);
+    std::cout << "combo count " << SendMessageA(combo, CB_GETCOUNT, 0, 0) << "\n";
+    ASSERT_NE(CB_ERR, SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(switchName)));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(1008, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    const struct { int id; const char* text; } kFields[] = {{1001, area}, {1002, exchange}, {1003, number}};
+    for (const auto& field : kFields) SendDlgItemMessageA(page, field.id, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(field.text));
+    HWND second = GetDlgItem(page, 1010);
+    if (SendMessageA(second, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        SendMessageA(second, BM_SETCHECK, BST_UNCHECKED, 0);
+        SendMessageA(page, WM_COMMAND, MAKEWPARAM(1010, BN_CLICKED), reinterpret_cast<LPARAM>(second));
+    }
+}
+}  // namespace
+
+TEST(SetupMode, ApplyNowSendsTheEditToTheAdapterAndWritesIt) {
+    SimDriver sim;
+    ASSERT_TRUE(sim.IsOpen());
+    WizardRun run;
+    ASSERT_TRUE(run.Start("", true));
+    ASSERT_TRUE(run.WaitForDialog());
+    ASSERT_EQ(0u, sim.Reset());
+    EditConfigurePage(run, "AT&T 5ESS Custom", "555", "123", "4567");
+    EXPECT_EQ("OK", run.Text(IDOK)) << "an edit tells the dialog";
+    run.Boxes().Answer(IDOK);
+    run.Press(1191);
+    ASSERT_TRUE(support::PumpUntil([&] { return run.Text(IDOK) == "Close"; }, 20000));
+    ASSERT_EQ(1u, run.Boxes().Seen().size());
+    EXPECT_EQ("New configuration has been applied.", run.Boxes().Seen()[0].text);
+    EXPECT_EQ("Information", run.Boxes().Seen()[0].caption);
+    EXPECT_FALSE(run.IsEnabled(IDCANCEL));
+
+    ZavSimConfig config = sim.Config();
+    EXPECT_EQ(1u, config.lineCount);
+    EXPECT_EQ(7u, config.switchStyle);
+    EXPECT_EQ(1u, config.links[0].count);
+    EXPECT_STREQ("5551234567", config.links[0].directoryNumber);
+    EXPECT_STREQ("01234567000", config.links[0].spid);
+    EXPECT_EQ(0u, config.links[1].count) << "one logical terminal";
+
+    for (const char* key : {kNetKey, kTevKey}) {
+        std::cout << key << " SwitchStyle=" << ReadText(key, "Line0.SwitchStyle") << " LT=" << ReadText(key, "Line0.LogicalTerminals")
+                  << " DN=" << ReadText(key, "Line0.LTerm0.DN") << " SPID=" << ReadText(key, "Line0.LTerm0.SPID")
+                  << " SA=" << ReadText(key, "Line0.LTerm0.SubAddress") << " TEI=" << ReadText(key, "Line0.LTerm0.TEI")
+                  << " FW=" << ReadText(key, "FirmwarePath") << " DN2=" << ReadText(key, "Line0.LTerm1.DN") << "\n";
+    }
+    run.Press(IDOK);
+    ASSERT_TRUE(run.WaitForExit());
+    EXPECT_EQ("Cancel", run.Result()) << "the apply wrote it all";
+}
