@@ -65,6 +65,15 @@ void CBriAdapter::StartSession() {
     }
 }
 
+int CBriAdapter::CreateLines(int count) {
+    for (int i = 0; i < count; ++i) {
+        CBriLineConfig* line = CreateLine(i);
+        if (!line) return 1;
+        m_lines.Add(line);
+    }
+    return 0;
+}
+
 void CBriAdapter::SetNames(const char* instanceName, const char* modelName) {
     m_instanceName = instanceName;
     m_modelName = modelName;
