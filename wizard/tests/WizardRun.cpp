@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "HostProbe.h"
 #include "MessagePump.h"
 
 namespace wizard_test {
@@ -26,7 +27,37 @@ WizardRun::WizardRun(bool watchBoxes) : m_boxes(watchBoxes ? new support::Messag
     DeleteFileA(ResultFile().c_str());
 }
 
-WizardRun::~WizardRun() = default;
+WizardRun::~WizardRun() {
+    if (m_probeWindow) DestroyWindow(m_probeWindow);
+}
+
+namespace {
+UINT g_answer = 0;
+bool g_answered = false;
+
+LRESULT CALLBACK ProbeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == RegisterWindowMessageA(kAskPictureMessage)) {
+        g_answer = static_cast<UINT>(wParam);
+        g_answered = true;
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+}  // namespace
+
+UINT WizardRun::StatusPicture() {
+    if (!m_probeWindow) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = ProbeWindowProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "WizardTestProbe";
+        RegisterClassA(&wc);
+        m_probeWindow = CreateWindowA("WizardTestProbe", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+    }
+    g_answered = false;
+    PostMessageA(m_dialog, RegisterWindowMessageA(kAskPictureMessage), reinterpret_cast<WPARAM>(m_probeWindow), 0);
+    return support::PumpUntil([] { return g_answered; }, 30000) ? g_answer : 0;
+}
 
 bool WizardRun::Start(const std::string& arguments, bool withResult) {
     const std::string program =
@@ -154,6 +185,15 @@ std::vector<std::string> WizardRun::PageTitles() const {
         titles.push_back(text);
     }
     return titles;
+}
+
+bool WizardRun::PickComboItem(HWND page, int comboId, const std::string& text) const {
+    // The system carries this message's text between the processes.
+    HWND combo = GetDlgItem(page, comboId);
+    if (SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str())) == CB_ERR)
+        return false;
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+    return true;
 }
 
 void WizardRun::ShowPage(int index) const { SendMessageA(Sheet(), PSM_SETCURSEL, static_cast<WPARAM>(index), 0); }
