@@ -16,8 +16,8 @@ void SetupDialogTest::SetUp() {
     TevSetRequestTimeout(300);
     CHalvexBriCfgApp& app = WizardApp();
     app.m_platformId = VER_PLATFORM_WIN32_WINDOWS;
-    app.m_installMode = 0;
-    ASSERT_TRUE(app.CreateAdapter("CORVANTA - PCI 1 ST", "0000"));
+    app.m_installMode = InstallMode();
+    ASSERT_TRUE(app.CreateAdapter(BoardName(), "0000"));
     ASSERT_EQ(0, app.m_adapters.GetAt(0)->Load());
     dialog = new CHalvexBriCfgDlg;
     app.m_pConfigDlg = dialog;

@@ -1,6 +1,6 @@
-// The setup dialog in the test's own process, over the machine's PCI adapter and the simulated
-// driver: the adapter made and loaded as start-up makes it, the dialog's window created, its
-// boxes answered by the responder.
+// The setup dialog in the test's own process, over the machine's adapter (the PCI S/T one unless
+// a test names another) and the simulated driver: the adapter made and loaded as start-up makes
+// it, the dialog's window created, its boxes answered by the responder.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,6 +17,9 @@ class SetupDialogTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The adapter that the machine has, and the mode the wizard runs in.
+    virtual const char* BoardName() const { return "CORVANTA - PCI 1 ST"; }
+    virtual int InstallMode() const { return 0; }
 
     // Presses a button of the dialog as its click would.
     void Press(int id);
