@@ -6,6 +6,7 @@
 #include "BriPageNode.h"
 #include "HalvexBriCfgApp.h"
 #include "MessagePump.h"
+#include "TevDriver.h"
 #include "res/resource.h"
 
 namespace wizard_test {
@@ -28,15 +29,46 @@ void PcCardDialogTest::SetUp() {
             PutValues(HKEY_LOCAL_MACHINE, line + "\\Channel1", {Binary4("Properties", 1)});
     }
     if (const char* current = CurrentProfile()) PutValues(HKEY_LOCAL_MACHINE, kNet, {Sz("CurrentProfile", current)});
-    SetupDialogTest::SetUp();
+
+    ASSERT_TRUE(sim.IsOpen()) << "the driver zavuderez is not running";
+    ASSERT_EQ(0u, sim.Reset());
+    programTimeout = TevRequestTimeout();
+    TevSetRequestTimeout(300);
+    CHalvexBriCfgApp& app = WizardApp();
+    app.m_platformId = VER_PLATFORM_WIN32_WINDOWS;
+    app.m_installMode = InstallMode();
+    ASSERT_TRUE(app.CreateAdapter(BoardName(), "0000"));
+    ASSERT_EQ(0, app.m_adapters.GetAt(0)->Load());
+    dialog = new CHalvexBriCfgDlg;
+    app.m_pConfigDlg = dialog;
+    ASSERT_TRUE(dialog->Create(CWnd::GetDesktopWindow()));
+    app.m_pMainWnd = dialog;
+    support::PumpPending();
+    ASSERT_EQ(0u, sim.Reset());  // each test sees its own requests
 }
 
 void PcCardDialogTest::TearDown() {
-    SetupDialogTest::TearDown();
+    CHalvexBriCfgApp& app = WizardApp();
+    if (dialog) dialog->DestroyWindow();
+    delete dialog;
+    app.m_pConfigDlg = nullptr;
+    app.m_pMainWnd = nullptr;
+    for (int i = 0; i < app.m_adapters.GetSize(); ++i) delete app.m_adapters.GetAt(i);
+    app.m_adapters.RemoveAll();
+    TevSetRequestTimeout(programTimeout);
     // A finished wizard has asked the thread to end; the next test's pumps must not see that.
     MSG quit;
     while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
+}
+
+void PcCardDialogTest::Press(int id) {
+    dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog->m_hWnd, id)));
+}
+
+bool PcCardDialogTest::ApplySent() {
+    auto sent = sim.SentOpcodes();
+    return std::find(sent.begin(), sent.end(), static_cast<uint32_t>(TevOpLineSetConfig)) != sent.end();
 }
 
 CBriPcmcia95LineConfig* PcCardDialogTest::Line() const {

@@ -1,14 +1,20 @@
-// The setup dialog or the install wizard over the machine's PC Card: its Configure page with the
-// location profiles, what the profiles were before the adapter was loaded, and what reached the
-// registry and the simulated driver.
+// The setup dialog or the install wizard in the test's own process, over the machine's PC Card
+// and the simulated driver: the adapter made and loaded as start-up makes it (after the test's
+// stored profiles are in the registry), the dialog's window created, its boxes answered by the
+// responder; the Configure page with the location profiles, and what reached the registry and
+// the simulated driver.
 #pragma once
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "BRIConfigurePCMCIAPage.h"
 #include "BriPcmcia95LineConfig.h"
+#include "HalvexBriCfgDlg.h"
+#include "MessageBoxResponder.h"
 #include "RegistryCheck.h"
-#include "SetupDialogFixture.h"
+#include "SimDriver.h"
 
 namespace wizard_test {
 
@@ -22,14 +28,20 @@ struct StoredProfile {
     const char* spid2;
 };
 
-class PcCardDialogTest : public SetupDialogTest {
+class PcCardDialogTest : public ::testing::Test {
 protected:
-    const char* BoardName() const override { return "CORVANTA - ONDO U"; }
+    virtual const char* BoardName() const { return "CORVANTA - ONDO U"; }
+    virtual int InstallMode() const { return 0; }
     // The profiles that the machine has when the test starts; none by default.
     virtual std::vector<StoredProfile> Profiles() const { return {}; }
     virtual const char* CurrentProfile() const { return nullptr; }
     void SetUp() override;
     void TearDown() override;
+
+    // Presses a button of the dialog as its click would.
+    void Press(int id);
+    // The requests of the apply sequence reached the driver since its log was reset.
+    bool ApplySent();
 
     CBriPcmcia95LineConfig* Line() const;
     CBRIConfigurePCMCIAPage* Page() const;
@@ -53,6 +65,11 @@ protected:
     using LineValueList = std::vector<std::pair<std::string, std::string>>;
     static LineValueList LineValues(const std::string& key);
     static std::vector<Value> ChannelValues(const char* spid, const char* phone);
+
+    SimDriver sim;
+    support::MessageBoxResponder boxes;
+    CHalvexBriCfgDlg* dialog = nullptr;
+    DWORD programTimeout = 0;
 };
 
 }  // namespace wizard_test
