@@ -145,9 +145,10 @@ BOOL CBriPcmcia95LineConfig::Read() {
         for (DWORD index = 0;; ++index) {
             char name[128];
             DWORD length = sizeof name;
-            if (RegEnumKeyExA(profiles, index, name, &length, nullptr, nullptr, nullptr, nullptr) !=
-                ERROR_SUCCESS)
-                break;
+            const LONG found = RegEnumKeyExA(profiles, index, name, &length, nullptr, nullptr, nullptr, nullptr);
+            // A name longer than the buffer is skipped; the profiles after it are still read.
+            if (found == ERROR_MORE_DATA) continue;
+            if (found != ERROR_SUCCESS) break;
             HKEY key = CreateKey(profiles, name);
             if (!key) break;
             opened = true;
