@@ -39,12 +39,16 @@ HWND WizardScript::FindWizard() {
 }
 
 void WizardScript::Tick() {
+    // A step that pumps messages itself sees no further ticks until it is done.
+    if (m_busy) return;
     HWND sheet = FindWizard();
     if (!sheet) return;
     m_sawWizard = true;
     if (m_next < m_steps.size() && static_cast<LONG>(GetTickCount() - m_deadline) < 0) {
         auto page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        m_busy = true;
         m_steps[m_next++](sheet, page);
+        m_busy = false;
         return;
     }
     m_cancelled = true;

@@ -41,6 +41,7 @@ private:
     DWORD m_deadline;
     bool m_cancelled = false;
     bool m_sawWizard = false;
+    bool m_busy = false;
     UINT_PTR m_timer = 0;
 };
 
