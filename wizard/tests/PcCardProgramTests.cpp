@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MessagePump.h"
+#include "RegistryCheck.h"
 #include "WizardRun.h"
 
 using namespace wizard_test;
@@ -16,20 +17,6 @@ std::string ItemText(HWND page, int id) {
     char text[256] = "";
     GetDlgItemTextA(page, id, text, sizeof text);
     return text;
-}
-
-std::vector<std::string> SubKeys(const char* key) {
-    std::vector<std::string> names;
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return names;
-    char name[256];
-    for (DWORD i = 0;; ++i) {
-        DWORD length = sizeof name;
-        if (RegEnumKeyExA(opened, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-        names.push_back(name);
-    }
-    RegCloseKey(opened);
-    return names;
 }
 
 // Presses a wizard button and waits for the next page.
