@@ -11,6 +11,7 @@ using namespace wizard_test;
 
 namespace {
 const char kMssolwenLog[] = "\\mssolwen.log";
+constexpr uint32_t kLineGetStatus = 0x8800;  // the driver message that asks for the line's status
 const char kNoAdapterText[] = "Please use the Microsoft ISDN Configuration Utility (MSSOLWEN.EXE)";
 
 std::string AnimationFile() { return support::ProgramFolder() + "\\GlobeTmp.avi"; }
@@ -232,4 +233,154 @@ TEST(SetupMode, ApplyNowOfAnotherRegionWritesWithoutSendingAndOkFinishes) {
     EXPECT_EQ("", run.Boxes().Seen()[1].caption);
     EXPECT_EQ("OK", run.Result());
     EXPECT_EQ("2", ReadText(kNetKey, "Line0.SwitchStyle"));
+}
+
+TEST(SetupMode, TheStatusPictureFollowsTheLine) {
+    SimDriver sim;
+    ASSERT_TRUE(sim.IsOpen());
+    WizardRun run;
+    ASSERT_TRUE(run.Start("", true));
+    ASSERT_TRUE(run.WaitForDialog());
+    EXPECT_EQ(145u, run.StatusPicture()) << "the simulated line starts at layer 3";
+    const struct {
+        uint8_t lineState, layer3, l1;
+        UINT picture;
+        const char* what;
+    } kSteps[] = {
+        {0, 0, 0, 143, "layer 1 inactive: stop"},
+        {2, 0, 6, 144, "layer 2 active: yield"},
+        {3, 1, 6, 145, "layer 3 active: go"},
+        {1, 0, 6, 144, "layer 1 active: yield"},
+    };
+    for (const auto& step : kSteps) {
+        ASSERT_EQ(0u, sim.SetLine(ZAV_SIM_ANY, step.lineState, step.layer3, step.l1));
+        PostMessageA(run.Dialog(), WM_TIMER, 2002, 0);  // the poll, without its 15 seconds
+        EXPECT_EQ(step.picture, run.StatusPicture()) << step.what;
+        EXPECT_EQ("Line Status", run.Text(1198));
+    }
+
+    // The driver stops answering: after its time-out the stop sign, and then the question mark,
+    // as the adapter has no session any more.
+    ASSERT_EQ(0u, sim.AddRule(ZAV_REQ_RECEIVE, kLineGetStatus, ZAV_ACT_NEVER, 0, 1));
+    run.Boxes().Answer(IDOK);
+    run.Boxes().Answer(IDOK);
+    PostMessageA(run.Dialog(), WM_TIMER, 2002, 0);
+    ASSERT_TRUE(support::PumpUntil([&] { return run.Boxes().Seen().size() == 2; }, 30000));
+    EXPECT_EQ(143u, run.StatusPicture());
+    EXPECT_EQ("Communication cannot be established with the device (time out error).", run.Boxes().Seen()[0].text);
+    EXPECT_EQ("Communication with the driver has been lost.", run.Boxes().Seen()[1].text);
+    EXPECT_EQ("", run.Boxes().Seen()[1].caption);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONHAND), run.Boxes().Seen()[1].icon);
+    PostMessageA(run.Dialog(), WM_TIMER, 2002, 0);
+    EXPECT_EQ(175u, run.StatusPicture());
+    run.Press(IDCANCEL);
+    EXPECT_TRUE(run.WaitForExit());
+}
+
+TEST(InstallMode, FinishAppliesTheNewLineAndEndsWithNothingLeftToWrite) {
+    SimDriver sim;
+    ASSERT_TRUE(sim.IsOpen());
+    ASSERT_TRUE(DeleteValue(kNetKey, "TevNetInstance"));
+    WizardRun run;
+    ASSERT_TRUE(run.Start("0000", true));
+    ASSERT_TRUE(run.WaitForDialog());
+    ASSERT_EQ(0u, sim.Reset());
+    EXPECT_EQ("0000", ReadText(kNetKey, "TevNetInstance")) << "linked to the driver's instance";
+
+    // The switch-type page, then the phone-number page.
+    HWND page = run.ActivePage();
+    HWND list = GetDlgItem(page, 1164);
+    ASSERT_NE(LB_ERR, SendMessageA(list, LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                                   reinterpret_cast<LPARAM>("Euro ISDN (ETSI)")));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(1164, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    PostMessageA(run.Sheet(), PSM_PRESSBUTTON, PSBTN_NEXT, 0);
+    ASSERT_TRUE(support::PumpUntil([&] { return run.ActivePage() != page; }, 10000));
+    page = run.ActivePage();
+    SendDlgItemMessageA(page, 1220, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("5551234"));
+    HWND second = GetDlgItem(page, 1010);
+    if (SendMessageA(second, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        SendMessageA(second, BM_SETCHECK, BST_UNCHECKED, 0);
+        SendMessageA(page, WM_COMMAND, MAKEWPARAM(1010, BN_CLICKED), reinterpret_cast<LPARAM>(second));
+    }
+
+    run.Boxes().Answer(IDOK);
+    run.Boxes().Answer(IDOK);
+    PostMessageA(run.Sheet(), PSM_PRESSBUTTON, PSBTN_FINISH, 0);
+    ASSERT_TRUE(run.WaitForExit());
+    ASSERT_EQ(2u, run.Boxes().Seen().size());
+    EXPECT_EQ("New configuration has been applied.", run.Boxes().Seen()[0].text);
+    // The driver needs the European firmware image from its next start on.
+    EXPECT_EQ("Please restart Windows to complete the installation.", run.Boxes().Seen()[1].text);
+    EXPECT_EQ("Halvex Corvanta Installation", run.Boxes().Seen()[1].caption);
+    // Apply now wrote everything and cleared the line's change: Finish had nothing to write.
+    EXPECT_EQ("Cancel", run.Result());
+
+    ZavSimConfig config = sim.Config();
+    EXPECT_EQ(1u, config.lineCount);
+    EXPECT_EQ(2u, config.switchStyle);
+    EXPECT_STREQ("5551234", config.links[0].directoryNumber);
+    for (const char* key : {kNetKey, kTevKey}) {
+        EXPECT_EQ("2", ReadText(key, "Line0.SwitchStyle")) << key;
+        EXPECT_EQ("1", ReadText(key, "Line0.LogicalTerminals")) << key;
+        EXPECT_EQ("5551234", ReadText(key, "Line0.LTerm0.DN")) << key;
+    }
+    EXPECT_EQ("70431906.bin", ReadText(kTevKey, "FirmwarePath"));
+}
+
+TEST(SetupMode, CancelAfterAnEditAsksAndNoKeepsTheDialog) {
+    WizardRun run;
+    ASSERT_TRUE(run.Start("", true));
+    ASSERT_TRUE(run.WaitForDialog());
+    EditConfigurePage(run, "German National", "3012345");
+    for (int answer : {IDNO, IDYES}) {
+        run.Boxes().Answer(answer);
+        run.Press(IDCANCEL);
+        ASSERT_TRUE(support::PumpUntil([&] { return run.Boxes().Pending() == 0; }, 10000));
+    }
+    ASSERT_TRUE(run.WaitForExit());
+    ASSERT_EQ(2u, run.Boxes().Seen().size());
+    for (const auto& box : run.Boxes().Seen()) {
+        EXPECT_EQ("Your changes will not be saved.  \nDo you wish to cancel ?", box.text);
+        EXPECT_EQ("Warning", box.caption);
+        EXPECT_EQ((std::vector<int>{IDYES, IDNO}), box.buttons);
+    }
+    EXPECT_EQ("Cancel", run.Result());
+    EXPECT_EQ("(none)", ReadText(kNetKey, "Line0.SwitchStyle"));
+}
+
+TEST(Program, ExportsHalvexEntryByNameAndAsOrdinalOne) {
+    HMODULE program = LoadLibraryExA((support::SystemDir() + "\\Solwen.exe").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    ASSERT_NE(nullptr, program);
+    FARPROC byName = GetProcAddress(program, "HalvexEntry");
+    EXPECT_NE(nullptr, byName);
+    EXPECT_EQ(byName, GetProcAddress(program, MAKEINTRESOURCEA(1)));
+    FreeLibrary(program);
+}
+
+TEST(SetupMode, TwoAdaptersShowTheSecondsLineAndOkWritesOnlyTheChangedOne) {
+    const char kSecondNet[] = "System\\CurrentControlSet\\Services\\Class\\Net\\0002";
+    ASSERT_TRUE(SetText(kSecondNet, "BoardName", "CORVANTA - PCI 1 U"));
+    ASSERT_TRUE(SetText(kSecondNet, "TevNetInstance", "0000"));
+    ASSERT_TRUE(SetText((std::string(kSecondNet) + "\\TAPI").c_str(), "", ""));
+    WizardRun run;
+    ASSERT_TRUE(run.Start("", true));
+    ASSERT_TRUE(run.WaitForDialog());
+    auto roots = run.Children(nullptr);
+    ASSERT_EQ(2u, roots.size());
+    EXPECT_EQ("[0] Corvanta PCI 1 S/T", run.ItemText(roots[0]));
+    EXPECT_EQ("[2] Corvanta PCI 1 U", run.ItemText(roots[1]));
+    ASSERT_EQ(1u, run.Children(roots[0]).size());
+    ASSERT_EQ(1u, run.Children(roots[1]).size());
+    auto selected = reinterpret_cast<HTREEITEM>(SendMessageA(run.Tree(), TVM_GETNEXTITEM, TVGN_CARET, 0));
+    EXPECT_EQ(run.Children(roots[1])[0], selected) << "the last adapter's line is shown";
+
+    // The shown pages are the second adapter's; OK asks only about the first one.
+    EditConfigurePage(run, "German National", "3012345");
+    run.Press(IDOK);
+    ASSERT_TRUE(run.WaitForExit());
+    EXPECT_TRUE(run.Boxes().Seen().empty());
+    EXPECT_EQ("OK", run.Result());
+    EXPECT_EQ("4", ReadText(kSecondNet, "Line0.SwitchStyle"));
+    EXPECT_EQ("3012345", ReadText(kSecondNet, "Line0.LTerm0.DN"));
+    EXPECT_EQ("(none)", ReadText(kNetKey, "Line0.SwitchStyle")) << "the first adapter is not written";
 }

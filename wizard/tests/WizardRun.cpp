@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "HostProbe.h"
 #include "MessagePump.h"
 
 namespace wizard_test {
@@ -26,7 +27,37 @@ WizardRun::WizardRun(bool watchBoxes) : m_boxes(watchBoxes ? new support::Messag
     DeleteFileA(ResultFile().c_str());
 }
 
-WizardRun::~WizardRun() = default;
+WizardRun::~WizardRun() {
+    if (m_probeWindow) DestroyWindow(m_probeWindow);
+}
+
+namespace {
+UINT g_answer = 0;
+bool g_answered = false;
+
+LRESULT CALLBACK ProbeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == RegisterWindowMessageA(kAskPictureMessage)) {
+        g_answer = static_cast<UINT>(wParam);
+        g_answered = true;
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+}  // namespace
+
+UINT WizardRun::StatusPicture() {
+    if (!m_probeWindow) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = ProbeWindowProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "WizardTestProbe";
+        RegisterClassA(&wc);
+        m_probeWindow = CreateWindowA("WizardTestProbe", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+    }
+    g_answered = false;
+    PostMessageA(m_dialog, RegisterWindowMessageA(kAskPictureMessage), reinterpret_cast<WPARAM>(m_probeWindow), 0);
+    return support::PumpUntil([] { return g_answered; }, 30000) ? g_answer : 0;
+}
 
 bool WizardRun::Start(const std::string& arguments, bool withResult) {
     const std::string program =

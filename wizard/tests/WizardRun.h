@@ -59,6 +59,9 @@ public:
     // notification to the page); false when the list has no such item.
     bool PickComboItem(HWND page, int comboId, const std::string& text) const;
 
+    // The status picture's bitmap resource as the test host of the program sees it; 0 for none.
+    UINT StatusPicture();
+
     support::MessageBoxResponder& Boxes() { return *m_boxes; }
 
 private:
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<support::MessageBoxResponder> m_boxes;
     support::ProgramRun m_program;
     HWND m_dialog = nullptr;
+    HWND m_probeWindow = nullptr;  // gets the test host's answers
 };
 
 // The machine's registry and files, read as the tests check them.
