@@ -47,13 +47,7 @@ protected:
     }
     // Writes a log of these records, opens it and finds the three panes.
     void OpenLog(std::initializer_list<Bytes> records) {
-        auto header = BuildTraceFileHeader(TraceLogTime{5, 3, 1998, 7, 8, 9});
-        Bytes file(header.begin(), header.end());
-        for (const Bytes& r : records) file.insert(file.end(), r.begin(), r.end());
-        HANDLE h = CreateFileA(logPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD written = 0;
-        WriteFile(h, file.data(), static_cast<DWORD>(file.size()), &written, nullptr);
-        CloseHandle(h);
+        WriteTraceLog(logPath, records);
         pDoc = static_cast<CFerrinLogDoc*>(theApp.m_pLogTemplate->OpenDocumentFile(logPath.c_str()));
         ASSERT_NE(pDoc, nullptr);
         POSITION pos = pDoc->GetFirstViewPosition();
