@@ -7,6 +7,7 @@
 
 #include "BRIConfigurePage.h"
 #include "BRIPhoneNumbersPropertyPage.h"
+#include "BRISwitchPCMCIAPropertyPage.h"
 #include "BRISwitchPropertyPage.h"
 #include "BriPageNode.h"
 #include "BriPci95LineConfig.h"
@@ -459,6 +460,22 @@ TEST_F(PciInstallTest, EuropeanNumbersNeedNoCheckAndKeepNoSpid) {
     EXPECT_STREQ("", line->m_spid[0]);
     EXPECT_EQ(2, line->m_terminalCount);
     EXPECT_EQ(2, line->m_switchStyle);
+}
+
+TEST_F(PciInstallTest, PcCardSwitchPageOffersNextOnlyOnceATypeIsChosen) {
+    CBRISwitchPCMCIAPropertyPage page;
+    page.m_pSwitchTable = &table;
+    sheet = std::make_unique<PageSheet>(true);
+    ASSERT_TRUE(sheet->Show({&page}));
+    HWND list = sheet->Control(&page, IDC_SWITCH_LIST);
+    HWND next = GetDlgItem(sheet->sheet.m_hWnd, 0x3024);  // the wizard's Next button
+    HWND back = GetDlgItem(sheet->sheet.m_hWnd, 0x3023);
+    page.FillSwitchList();
+    EXPECT_FALSE(IsWindowEnabled(next));
+    EXPECT_TRUE(IsWindowEnabled(back));
+    SelectInList(list, "National ISDN-1 (NI-1)");
+    EXPECT_TRUE(IsWindowEnabled(next));
+    EXPECT_TRUE(IsWindowEnabled(back));
 }
 
 }  // namespace
