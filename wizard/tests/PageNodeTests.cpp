@@ -193,6 +193,26 @@ TEST_F(PciLineTest, ConfigureShowsSubAddressesWhenTheLineHasOne) {
     EXPECT_EQ(2, line->m_switchStyle);
 }
 
+TEST_F(PciLineTest, ALineWhoseTypeIsNotListedKeepsItsNumbers) {
+    // A European line on a machine in a North American time zone: its type is not in the list.
+    MakeLine();
+    line->m_switchStyle = 2;
+    line->m_terminalCount = 2;
+    line->m_dn[0] = "493012345678";
+    line->m_dn[1] = "4930999";
+    line->m_subAddress[0] = "11";
+    line->m_subAddress[1] = "22";
+    ShowPages(false);
+    EXPECT_EQ("", Text(Control(0, IDC_CFG_SWITCH)));
+    ASSERT_TRUE(Page<CBRIConfigurePage>(0)->OnKillActive());
+    EXPECT_EQ(2, line->m_switchStyle);
+    EXPECT_STREQ("493012345678", line->m_dn[0]);
+    EXPECT_STREQ("4930999", line->m_dn[1]);
+    EXPECT_STREQ("11", line->m_subAddress[0]);
+    EXPECT_STREQ("22", line->m_subAddress[1]);
+    EXPECT_STREQ("", line->m_spid[0]);
+}
+
 TEST_F(PciLineTest, ConfigureComposesSpidsUntilTheUserTypesOne) {
     MakeLine();
     ShowPages(false);
@@ -389,6 +409,7 @@ TEST_F(PciInstallTest, PhoneNumbersComposeTheSpidAndFinishChecksThem) {
     EXPECT_EQ("Phone number is incomplete", boxes.Seen()[0].text);
     EXPECT_TRUE(host.calls.empty());
     EXPECT_STREQ("", line->m_dn[0]) << "nothing saved";
+    SetForegroundWindow(sheet->sheet.m_hWnd);  // back from the box, as the user is
 
     Type(Control(1, IDC_PH_AREA1), "5");
     EXPECT_EQ(Control(1, IDC_PH_EXCHANGE1), GetFocus()) << "a full area code moves on";
