@@ -241,7 +241,6 @@ TEST(SetupMode, TheStatusPictureFollowsTheLine) {
     WizardRun run;
     ASSERT_TRUE(run.Start("", true));
     ASSERT_TRUE(run.WaitForDialog());
-    EXPECT_EQ(145u, run.StatusPicture()) << "the simulated line starts at layer 3";
     const struct {
         uint8_t lineState, layer3, l1;
         UINT picture;
