@@ -265,13 +265,20 @@ TEST(SetupMode, TheStatusPictureFollowsTheLine) {
     run.Boxes().Answer(IDOK);
     PostMessageA(run.Dialog(), WM_TIMER, 2002, 0);
     ASSERT_TRUE(support::PumpUntil([&] { return run.Boxes().Seen().size() == 2; }, 30000));
-    EXPECT_EQ(143u, run.StatusPicture());
+    // The picture changes once the boxes are gone; a question asked while the second one is up
+    // is answered from inside its loop with the picture before.
+    UINT shown = 0;
+    const auto pictureBecomes = [&](UINT id) {
+        support::PumpUntil([&] { return (shown = run.StatusPicture()) == id; }, 10000);
+        return shown;
+    };
+    EXPECT_EQ(143u, pictureBecomes(143));
     EXPECT_EQ("Communication cannot be established with the device (time out error).", run.Boxes().Seen()[0].text);
     EXPECT_EQ("Communication with the driver has been lost.", run.Boxes().Seen()[1].text);
     EXPECT_EQ("", run.Boxes().Seen()[1].caption);
     EXPECT_EQ(static_cast<UINT>(MB_ICONHAND), run.Boxes().Seen()[1].icon);
     PostMessageA(run.Dialog(), WM_TIMER, 2002, 0);
-    EXPECT_EQ(175u, run.StatusPicture());
+    EXPECT_EQ(175u, pictureBecomes(175));
     run.Press(IDCANCEL);
     EXPECT_TRUE(run.WaitForExit());
 }
