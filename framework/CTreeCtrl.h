@@ -52,4 +52,8 @@ public:
     BOOL Expand(HTREEITEM hItem, UINT nCode) const {
         return static_cast<BOOL>(SendMessage(TVM_EXPAND, nCode, reinterpret_cast<LPARAM>(hItem)));
     }
+    // Makes the item the selection (TVGN_CARET), with the selection-change notifications.
+    BOOL SelectItem(HTREEITEM hItem) const {
+        return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(hItem)));
+    }
 };

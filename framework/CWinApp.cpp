@@ -309,9 +309,3 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, char* lpCmdLine, int nCmdShow) {
     }
     return pApp->Run();
 }
-
-// The program entry of every program built on the framework; this file is linked with the
-// program's application class.
-int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow) {
-    return AfxWinMain(hInstance, hPrevInstance, lpCmdLine, nCmdShow);
-}

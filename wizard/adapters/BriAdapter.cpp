@@ -3,9 +3,11 @@
 #include "BriLineConfig.h"
 #include "BriPageNode.h"
 #include "HalvexBriCfgApp.h"
+#include "HalvexBriCfgDlg.h"
 #include "LineStatus.h"
 #include "AfxGlobals.h"
 #include "TevDriver.h"
+#include "RegistryValues.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CBriAdapter, CObject)
@@ -63,8 +65,15 @@ void CBriAdapter::StartSession() {
     }
 }
 
-void CBriAdapter::OnLineSummaryChanged(int /*summary*/) {
-    // The setup dialog's status picture follows here once the dialog exists.
+void CBriAdapter::SetNames(const char* instanceName, const char* modelName) {
+    m_instanceName = instanceName;
+    m_modelName = modelName;
+    m_displayName.Format("[%d] %s", LeadingNumber(instanceName), modelName);
+}
+
+void CBriAdapter::OnLineSummaryChanged(int summary) {
+    CHalvexBriCfgDlg* dialog = WizardApp().m_pConfigDlg;
+    if (dialog && dialog->m_hWnd) dialog->SetStatusPicture(summary);
 }
 
 int CBriAdapter::GetLineSummary(CString& /*errorText*/, int linkCount, int /*switchStyle*/,

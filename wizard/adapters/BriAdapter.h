@@ -75,6 +75,9 @@ protected:
     // Opens the driver session as construction does: the flag on success, the error text in a
     // message box otherwise. The adapter works on without a session.
     void StartSession();
+    // The names both buses keep alike: the display name is "[n] model", n the instance key's
+    // leading number.
+    void SetNames(const char* instanceName, const char* modelName);
     // A changed line summary goes to the setup dialog's status picture.
     virtual void OnLineSummaryChanged(int summary);
 };

@@ -1,6 +1,10 @@
 // Resource identifiers of the configuration wizard.
 #pragma once
 
+#include "PagesRes.h"
+#include "PicturesRes.h"
+#include "DialogRes.h"
+
 // Strings.
 #define IDS_DEVICE_TIMEOUT          2
 #define IDS_CANCEL_INSTALL          108

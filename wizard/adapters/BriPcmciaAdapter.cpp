@@ -1,0 +1,41 @@
+#include "BriPcmciaAdapter.h"
+
+#include "AdapterRegistry.h"
+#include "RegistryValues.h"
+#include "res/resource.h"
+
+IMPLEMENT_DYNAMIC(CBriPcmciaAdapter, CBriAdapter)
+
+namespace {
+constexpr int kPcCardBus = 8;
+}  // namespace
+
+CBriPcmciaAdapter::CBriPcmciaAdapter(const char* instanceName, const char* modelName) {
+    // The national switch types are offered only when DisableFG holds a text reading 0.
+    HKEY net = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, CString(kNetClassPath) + instanceName, 0, KEY_READ, &net) ==
+        ERROR_SUCCESS) {
+        CString disable;
+        if (ReadTextValue(net, "DisableFG", 128, disable) && !disable.IsEmpty() && LeadingNumber(disable) == 0)
+            m_nationalDisabled = FALSE;
+        RegCloseKey(net);
+    }
+    m_titleId = IDS_TITLE_ONDO;
+    m_probe.ScanPorts();
+    m_firmwareText = m_probe.GetFirmwareText();
+    m_busKind = kPcCardBus;
+    SetNames(instanceName, modelName);
+    m_deviceNode = NewDeviceNode();
+    StartSession();
+}
+
+CBriPageNode* CBriPcmciaAdapter::NewDeviceNode() { return nullptr; }
+
+CBriLineConfig* CBriPcmciaAdapter::CreateLine(int) { return nullptr; }
+int CBriPcmciaAdapter::GetLineCount() { return m_lineCount; }
+int CBriPcmciaAdapter::Load() { return 0; }
+int CBriPcmciaAdapter::WriteAll() { return 0; }
+
+void CBriPcmciaAdapter::WriteReport(std::ostream&) {
+    // The adapter's part of the configuration report comes with the report.
+}
