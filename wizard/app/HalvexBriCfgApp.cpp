@@ -15,6 +15,7 @@
 #include "HalvexBriCfgDlg.h"
 #include "InstallIntegration.h"
 #include "RegistryValues.h"
+#include "SystemIntegration.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CHalvexBriCfgApp, CWinApp)
@@ -104,6 +105,7 @@ BOOL CHalvexBriCfgApp::InitInstance() {
     }
     m_platformId = version.dwPlatformId;
 
+    m_pIntegration = &CSystemIntegration::Instance();
     char* arguments[] = {m_lpCmdLine ? m_lpCmdLine : const_cast<char*>("")};
     HalvexEntry(1, arguments, &m_pResultText);
     return TRUE;
