@@ -56,4 +56,6 @@ public:
     BOOL SelectItem(HTREEITEM hItem) const {
         return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(hItem)));
     }
+    // The selected item, or null.
+    HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
 };
