@@ -80,4 +80,7 @@ protected:
     void SetNames(const char* instanceName, const char* modelName);
     // A changed line summary goes to the setup dialog's status picture.
     virtual void OnLineSummaryChanged(int summary);
+    // The adapter's part of the configuration report: its line count, its device page and each
+    // line's pages.
+    void WriteAdapterReport(std::ostream& report);
 };

@@ -23,6 +23,4 @@ int CBriPciAdapter::GetLineCount() { return m_lineCount; }
 int CBriPciAdapter::Load() { return 0; }
 int CBriPciAdapter::WriteAll() { return 0; }
 
-void CBriPciAdapter::WriteReport(std::ostream&) {
-    // The adapter's part of the configuration report comes with the report.
-}
+void CBriPciAdapter::WriteReport(std::ostream& report) { WriteAdapterReport(report); }

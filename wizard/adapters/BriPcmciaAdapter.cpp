@@ -36,6 +36,4 @@ int CBriPcmciaAdapter::GetLineCount() { return m_lineCount; }
 int CBriPcmciaAdapter::Load() { return 0; }
 int CBriPcmciaAdapter::WriteAll() { return 0; }
 
-void CBriPcmciaAdapter::WriteReport(std::ostream&) {
-    // The adapter's part of the configuration report comes with the report.
-}
+void CBriPcmciaAdapter::WriteReport(std::ostream& report) { WriteAdapterReport(report); }

@@ -13,6 +13,7 @@
 #include "BriPcmcia95StAdapter.h"
 #include "BriPcmcia95UAdapter.h"
 #include "HalvexBriCfgDlg.h"
+#include "HalvexConfigReport.h"
 #include "InstallIntegration.h"
 #include "RegistryValues.h"
 #include "SystemIntegration.h"
@@ -106,6 +107,7 @@ BOOL CHalvexBriCfgApp::InitInstance() {
     m_platformId = version.dwPlatformId;
 
     m_pIntegration = &CSystemIntegration::Instance();
+    m_pReport = &CHalvexConfigReport::Instance();
     char* arguments[] = {m_lpCmdLine ? m_lpCmdLine : const_cast<char*>("")};
     HalvexEntry(1, arguments, &m_pResultText);
     return TRUE;
