@@ -2,6 +2,7 @@
 
 #include "AfxGlobals.h"
 #include "AfxRes.h"
+#include "BRIDiagnosticsPage.h"
 #include "BriAdapter.h"
 #include "BriLineConfig.h"
 #include "BriPageNode.h"
@@ -386,7 +387,8 @@ void CHalvexBriCfgDlg::ShowUpdate(int nCmdShow) {
 
 void CHalvexBriCfgDlg::OnUpdateButton() {
     CWaitCursor wait;
-    // The Update button shows only with the Diagnostics page, which refreshes on it.
+    // The Update button shows only with the Diagnostics page.
+    if (auto* page = dynamic_cast<CBRIDiagnosticsPage*>(m_sheet.GetActivePage())) page->RefreshStatus();
 }
 
 LRESULT CHalvexBriCfgDlg::OnModifiedNotice(WPARAM, LPARAM) {

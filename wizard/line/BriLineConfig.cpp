@@ -108,6 +108,10 @@ void CBriLineConfig::CollectPages(const PageGroup& group, std::vector<CPropertyP
         pages.push_back(m_pageNodes[i]->GetPage());
 }
 
+CString CBriLineConfig::LineNodeName() const {
+    return CString("Line ") + static_cast<char>('1' + m_lineIndex);
+}
+
 HKEY CBriLineConfig::OpenTevClassKey() const {
     // Without an instance name the path would name the driver class key itself.
     if (m_instanceKey.IsEmpty()) return nullptr;

@@ -67,6 +67,8 @@ public:
     std::vector<HTREEITEM> m_childItems;
 
 protected:
+    // The name of the line's first page node and tree item: "Line 1" for line 0.
+    CString LineNodeName() const;
     // The driver's class instance key of this line; null when the line names none.
     HKEY OpenTevClassKey() const;
     // Writes each logical terminal's SPID, SubAddress, TEI and DN into `key`; with one terminal,

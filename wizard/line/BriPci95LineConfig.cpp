@@ -1,6 +1,11 @@
 #include "BriPci95LineConfig.h"
 
 #include "BriAdapter.h"
+#include "BriPci95ConfigureNode.h"
+#include "BriPci95DiagnosticsNode.h"
+#include "BriPci95PhoneNode.h"
+#include "BriPci95ProductInfoNode.h"
+#include "BriPci95SwitchNode.h"
 #include "HalvexBriCfgApp.h"
 #include "RegistryValues.h"
 #include "AfxGlobals.h"
@@ -22,6 +27,23 @@ HKEY CreateKey(HKEY parent, const char* name, LONG& error) {
 }  // namespace
 
 CBriPci95LineConfig::CBriPci95LineConfig() { m_switchStyle = 5; }
+
+void CBriPci95LineConfig::Init(HKEY netKey, int lineIndex, int adapterIndex) {
+    CBriLineConfig::Init(netKey, lineIndex, adapterIndex);
+    const CHalvexBriCfgApp& app = WizardApp();
+    if (app.m_installMode) {
+        if (app.m_european) m_switchStyle = 2;  // Euro ISDN
+        m_pageNodes.push_back(new CBriPci95SwitchNode(LineNodeName(), this));
+        m_pageNodes.push_back(new CBriPci95PhoneNode("Phone Numbers", this));
+    } else {
+        m_pageNodes.push_back(new CBriPci95ConfigureNode(LineNodeName(), this));
+        m_pageNodes.push_back(new CBriPci95DiagnosticsNode("Diagnostics", this));
+        m_pageNodes.push_back(new CBriPci95ProductInfoNode("Product Information", this));
+    }
+    // One tree item shows all of the line's pages.
+    m_pageGroups.push_back(
+        PageGroup::Make(0, static_cast<int>(m_pageNodes.size()) - 1, adapterIndex, lineIndex));
+}
 
 BOOL CBriPci95LineConfig::Read() {
     CString text;

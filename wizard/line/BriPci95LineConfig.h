@@ -10,6 +10,9 @@ class CBriPci95LineConfig : public CBriLineConfig {
 public:
     CBriPci95LineConfig();
 
+    // Also makes the line's page nodes: the switch-type and phone-number pages in install mode,
+    // the Configure, Diagnostics and Product Information pages in setup mode, all in one group.
+    void Init(HKEY netKey, int lineIndex, int adapterIndex) override;
     BOOL Read() override;
     int Write() override;
 

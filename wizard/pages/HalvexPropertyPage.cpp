@@ -119,3 +119,24 @@ void CHalvexPropertyPage::AddToolTip(CWnd* pControl, UINT nStringId) {
 }
 
 void CHalvexPropertyPage::ActivateToolTips() { m_pToolTip->Activate(TRUE); }
+
+void CHalvexPropertyPage::ShowControls(const UINT* ids, size_t count, int nCmdShow) const {
+    for (size_t i = 0; i < count; ++i)
+        if (HWND control = ::GetDlgItem(m_hWnd, static_cast<int>(ids[i]))) ::ShowWindow(control, nCmdShow);
+}
+
+void CHalvexPropertyPage::EnableControls(const UINT* ids, size_t count, BOOL bEnable) const {
+    for (size_t i = 0; i < count; ++i)
+        if (HWND control = ::GetDlgItem(m_hWnd, static_cast<int>(ids[i]))) ::EnableWindow(control, bEnable);
+}
+
+void CHalvexPropertyPage::SetSheetButtons(DWORD dwFlags) const {
+    if (HWND sheet = m_hWnd ? ::GetParent(m_hWnd) : nullptr)
+        ::SendMessageA(sheet, PSM_SETWIZBUTTONS, 0, static_cast<LPARAM>(dwFlags));
+}
+
+BOOL CHalvexPropertyPage::ConfirmCancelInstall() const {
+    CString question;
+    AfxLoadString(IDS_CANCEL_INSTALL, question);
+    return ::MessageBoxA(m_hWnd, question, AfxGetApp()->m_pszAppName, MB_YESNO) == IDYES;
+}

@@ -3,6 +3,7 @@
 // digits-only check of the number fields. The PC Card pages also carry their line's current
 // location profile and profile map here.
 #pragma once
+#include <cstddef>
 #include <map>
 
 #include "CPropertyPage.h"
@@ -12,10 +13,6 @@ class CBriLineSettings;
 class CEdit;
 class CMapStringToOb;
 class CToolTipCtrl;
-
-// Controls that every page template has.
-constexpr UINT IDC_SIDE_PICTURE = 1215;
-constexpr UINT IDC_ANIMATION_PLACE = 1181;
 
 class CHalvexPropertyPage : public CPropertyPage {
     DECLARE_DYNCREATE(CHalvexPropertyPage)
@@ -49,6 +46,14 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+
+    // Shows (SW_SHOW, SW_HIDE) or enables a set of the page's controls.
+    void ShowControls(const UINT* ids, size_t count, int nCmdShow) const;
+    void EnableControls(const UINT* ids, size_t count, BOOL bEnable) const;
+    // Asks the sheet for its wizard buttons (PSWIZB_).
+    void SetSheetButtons(DWORD dwFlags) const;
+    // The install wizard's question before it is cancelled: TRUE when the user wants to cancel.
+    BOOL ConfirmCancelInstall() const;
 
     // The animation window reports a change of its mode: the visible page plays it again.
     LRESULT OnNotifyMode(WPARAM wParam, LPARAM lParam);

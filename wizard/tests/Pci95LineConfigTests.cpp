@@ -38,7 +38,9 @@ protected:
         made->SetInstanceKey("0000");
         return made;
     }
+    // Init's page nodes leave a new line one terminal; these fixtures fill both.
     void FillTwoTerminals() {
+        line->m_terminalCount = 2;
         line->m_switchStyle = 8;
         line->m_dn[0] = "5551234";
         line->m_dn[1] = "5555678";
