@@ -44,6 +44,8 @@ public:
                              const char* subAddress2);
 
     BOOL IsModified();
+    // An edit on the device page: the flag alone, without a notice to the main window.
+    void SetModified() { m_modified = TRUE; }
     BOOL NeedsRestart();
     int IndexOfAdapter() const;
     void GetPages(const PageGroup& group, std::vector<CPropertyPage*>& pages);

@@ -1,5 +1,6 @@
 #include "BriPciAdapter.h"
 
+#include "BriPciDevNode.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CBriPciAdapter, CBriAdapter)
@@ -16,7 +17,7 @@ CBriPciAdapter::CBriPciAdapter(const char* instanceName, const char* modelName) 
     StartSession();
 }
 
-CBriPageNode* CBriPciAdapter::NewDeviceNode() { return nullptr; }
+CBriPageNode* CBriPciAdapter::NewDeviceNode() { return new CBriPciDevNode(m_displayName, this); }
 
 CBriLineConfig* CBriPciAdapter::CreateLine(int) { return nullptr; }
 int CBriPciAdapter::GetLineCount() { return m_lineCount; }
