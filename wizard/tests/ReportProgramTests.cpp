@@ -1,0 +1,207 @@
+// The configuration report of Solwen.exe on a prepared PCI S/T machine (a machine each case),
+// compared line by line with a report written out by hand from its layout, and what Ctrl+D does
+// while the wizard is busy.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "MessagePump.h"
+#include "RegistrySandbox.h"
+#include "ReportRun.h"
+#include "TempFolder.h"
+
+using wizard_test::ReadReport;
+using wizard_test::ReportRun;
+
+namespace {
+
+const char kNetKey[] = "System\\CurrentControlSet\\Services\\Class\\Net\\0000";
+const char kDriver[] = "\\System32\\drivers\\zavuderez.sys";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string Replace(std::string text, const std::string& mark, const std::string& value) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+    return text;
+}
+
+// The expected report with what this machine decides filled in; {DATE} stands for a date and
+// time in the "%c" form and is matched as such.
+void ExpectReport(const std::string& expectedFile, const std::string& report) {
+    std::string expected;
+    ASSERT_TRUE(support::ReadFile(support::BuiltFile(expectedFile), expected)) << expectedFile;
+    char user[256] = {}, machine[256] = {};
+    DWORD size = sizeof user;
+    GetUserNameA(user, &size);
+    size = sizeof machine;
+    GetComputerNameA(machine, &size);
+    OSVERSIONINFOA version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    GetVersionExA(&version);
+    WIN32_FILE_ATTRIBUTE_DATA driver = {};
+    GetFileAttributesExA((support::WindowsDir() + kDriver).c_str(), GetFileExInfoStandard, &driver);
+    expected = Replace(expected, "{USER}", user);
+    expected = Replace(expected, "{MACHINE}", machine);
+    expected = Replace(expected, "{BUILD}", std::to_string(version.dwBuildNumber));
+    expected = Replace(expected, "{CSD}", version.szCSDVersion);
+    expected = Replace(expected, "{SIZE}", std::to_string(driver.nFileSizeLow));
+
+    const std::vector<std::string> want = Lines(expected), got = Lines(report);
+    const std::regex date(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d)");
+    for (size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
+        const std::string w = i < want.size() ? want[i] : "(no line)";
+        const std::string g = i < got.size() ? got[i] : "(no line)";
+        const size_t mark = w.find("{DATE}");
+        if (mark != std::string::npos) {
+            EXPECT_TRUE(g.compare(0, mark, w, 0, mark) == 0 && std::regex_match(g.substr(std::min(mark, g.size())), date))
+                << "line " << i + 1 << ": " << g;
+        } else {
+            EXPECT_EQ(w, g) << "line " << i + 1;
+        }
+    }
+}
+
+// The machine as the support desk would meet it: a configured line and the maker's driver
+// inventory with one driver present and one gone.
+void PrepareMachine() {
+    const struct {
+        const char* key;
+        const char* name;
+        const char* value;
+    } texts[] = {
+        {kNetKey, "Line0.SwitchStyle", "2"},
+        {kNetKey, "Line0.LogicalTerminals", "2"},
+        {kNetKey, "Line0.LTerm0.DN", "5551234"},
+        {kNetKey, "Line0.LTerm0.SubAddress", "12"},
+        {kNetKey, "Line0.LTerm1.DN", "5555678"},
+        {"SOFTWARE\\Morvane\\Zavuderez\\CurrentVersion", "Title", "Corvanta ISDN Driver"},
+        {"SOFTWARE\\Morvane\\Zavuderez\\CurrentVersion", "ServiceName", "zavuderez"},
+        {"SOFTWARE\\Morvane\\Zmissing\\CurrentVersion", "Title", "Missing driver"},
+        {"SOFTWARE\\Morvane\\Zmissing\\CurrentVersion", "ServiceName", "gone"},
+        {"System\\CurrentControlSet\\Services\\gone", "ImagePath", "\\SystemRoot\\System32\\drivers\\gone.sys"},
+    };
+    for (const auto& t : texts) ASSERT_TRUE(support::WriteString(HKEY_LOCAL_MACHINE, t.key, t.name, t.value)) << t.name;
+    ASSERT_TRUE(support::WriteDword(HKEY_LOCAL_MACHINE, kNetKey, "AllSwitchStyles", 1));
+}
+
+struct ControlSearch {
+    int id;
+    const char* className;
+    HWND found;
+};
+
+BOOL CALLBACK MatchControl(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<ControlSearch*>(param);
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (GetDlgCtrlID(window) != search->id || lstrcmpiA(name, search->className) != 0) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// Finds a control of the wizard by its id and class, anywhere below the dialog.
+HWND FindControl(HWND root, int id, const char* className) {
+    ControlSearch search = {id, className, nullptr};
+    EnumChildWindows(root, MatchControl, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool CtrlDIsFree() {
+    if (!RegisterHotKey(nullptr, 7, MOD_CONTROL, 'D')) return false;
+    UnregisterHotKey(nullptr, 7);
+    return true;
+}
+
+}  // namespace
+
+TEST(ReportProgram, TheWholeReportOfAPciMachine) {
+    PrepareMachine();
+    support::TempFolder folder;
+    ReportRun run;
+    ASSERT_TRUE(run.Start());
+    HWND save = run.PressCtrlD();
+    ASSERT_NE(nullptr, save);
+    char proposed[MAX_PATH] = {};
+    SendMessageA(GetDlgItem(save, 1148) ? GetDlgItem(save, 1148) : GetDlgItem(save, 1152), WM_GETTEXT,
+                 sizeof proposed, reinterpret_cast<LPARAM>(proposed));
+    EXPECT_STREQ("config.txt", proposed);
+    ASSERT_TRUE(run.SaveAs(save, folder.File("config.txt")));
+    bool crlf = false;
+    const std::string report = ReadReport(folder.File("config.txt"), crlf);
+    EXPECT_TRUE(crlf) << "every line ends in CR LF";
+    ExpectReport("pci-st-report.txt", report);
+    EXPECT_TRUE(run.Boxes().Seen().empty());
+    ASSERT_TRUE(run.Close());
+}
+
+TEST(ReportProgram, CtrlDWhileTheSaveDialogIsOpenDoesNothingAndCtrlDIsFreeMeanwhile) {
+    support::TempFolder folder;
+    ReportRun run;
+    ASSERT_TRUE(run.Start());
+    EXPECT_FALSE(CtrlDIsFree()) << "the wizard holds Ctrl+D";
+    HWND save = run.PressCtrlD();
+    ASSERT_NE(nullptr, save);
+    EXPECT_TRUE(CtrlDIsFree()) << "no second report can be asked for";
+    // Another pop-up of the wizard is open: the hot key's message returns at once, nothing shown.
+    DWORD_PTR answer = 0;
+    ASSERT_TRUE(SendMessageTimeoutA(run.Dialog(), WM_HOTKEY, 1, MAKELPARAM(MOD_CONTROL, 'D'), SMTO_NORMAL, 10000, &answer));
+    EXPECT_EQ(save, support::WaitForWindow(run.ProcessId(), "#32770", "Save As", 0));
+    int saveDialogs = 0;
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        char title[32] = {};
+        DWORD process = 0;
+        GetWindowThreadProcessId(w, &process);
+        GetWindowTextA(w, title, sizeof title);
+        if (process == run.ProcessId() && IsWindowVisible(w) && std::string(title) == "Save As") ++saveDialogs;
+    }
+    EXPECT_EQ(1, saveDialogs);
+    // Cancelled: no file, and the wizard has Ctrl+D again.
+    PostMessageA(save, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(support::PumpUntil([&] { return !IsWindow(save); }, 10000));
+    ASSERT_TRUE(SendMessageTimeoutA(run.Dialog(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer));
+    EXPECT_FALSE(CtrlDIsFree());
+    EXPECT_FALSE(support::FileExists(folder.File("config.txt")));
+    ASSERT_TRUE(run.Close());
+}
+
+TEST(ReportProgram, APageThatRefusesToBeLeftEndsTheReportAfterTheHeader) {
+    support::TempFolder folder;
+    ReportRun run;
+    ASSERT_TRUE(run.Start());
+    // The Configure page's area code holds more than its 3 characters: it cannot be left.
+    HWND area = FindControl(run.Dialog(), 1001, "Edit");
+    ASSERT_NE(nullptr, area);
+    // The page tells at once, and again when the report tries to leave it.
+    run.Boxes().Answer(IDOK);
+    run.Boxes().Answer(IDOK);
+    SendMessageA(area, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("12345"));
+    HWND save = run.PressCtrlD();
+    ASSERT_NE(nullptr, save);
+    ASSERT_TRUE(run.SaveAs(save, folder.File("config.txt")));
+    ASSERT_EQ(2u, run.Boxes().Seen().size());
+    EXPECT_EQ("Please enter no more than 3 characters.", run.Boxes().Seen()[1].text);
+    bool crlf = false;
+    const std::vector<std::string> lines = Lines(ReadReport(folder.File("config.txt"), crlf));
+    ASSERT_EQ(7u, lines.size()) << "the header alone";
+    EXPECT_EQ("                  Halvex Corvanta PCI Adapter Setup", lines[0]);
+    EXPECT_EQ("", lines[6]);
+    // The remembered item, the line, is still the selection: the user stays on the page.
+    HWND tree = FindControl(run.Dialog(), 1008, "SysTreeView32");
+    ASSERT_NE(nullptr, tree);
+    auto root = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    auto line = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(root)));
+    EXPECT_EQ(line, reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0)));
+    run.Boxes().Answer(IDYES);  // the edit marked the line modified: cancel the changes
+    ASSERT_TRUE(run.Close());
+}
