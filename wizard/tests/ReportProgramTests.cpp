@@ -12,11 +12,12 @@
 
 #include "MessagePump.h"
 #include "RegistrySandbox.h"
-#include "ReportRun.h"
+#include "WizardRun.h"
 #include "TempFolder.h"
 
 using wizard_test::ReadReport;
-using wizard_test::ReportRun;
+using wizard_test::FindControl;
+using wizard_test::WizardRun;
 
 namespace {
 
@@ -95,28 +96,6 @@ void PrepareMachine() {
     ASSERT_TRUE(support::WriteDword(HKEY_LOCAL_MACHINE, kNetKey, "AllSwitchStyles", 1));
 }
 
-struct ControlSearch {
-    int id;
-    const char* className;
-    HWND found;
-};
-
-BOOL CALLBACK MatchControl(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<ControlSearch*>(param);
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    if (GetDlgCtrlID(window) != search->id || lstrcmpiA(name, search->className) != 0) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-// Finds a control of the wizard by its id and class, anywhere below the dialog.
-HWND FindControl(HWND root, int id, const char* className) {
-    ControlSearch search = {id, className, nullptr};
-    EnumChildWindows(root, MatchControl, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 bool CtrlDIsFree() {
     if (!RegisterHotKey(nullptr, 7, MOD_CONTROL, 'D')) return false;
     UnregisterHotKey(nullptr, 7);
@@ -128,14 +107,11 @@ bool CtrlDIsFree() {
 TEST(ReportProgram, TheWholeReportOfAPciMachine) {
     PrepareMachine();
     support::TempFolder folder;
-    ReportRun run;
+    WizardRun run;
     ASSERT_TRUE(run.Start());
     HWND save = run.PressCtrlD();
     ASSERT_NE(nullptr, save);
-    char proposed[MAX_PATH] = {};
-    SendMessageA(GetDlgItem(save, 1148) ? GetDlgItem(save, 1148) : GetDlgItem(save, 1152), WM_GETTEXT,
-                 sizeof proposed, reinterpret_cast<LPARAM>(proposed));
-    EXPECT_STREQ("config.txt", proposed);
+    EXPECT_EQ("config.txt", wizard_test::TextOf(GetDlgItem(save, 1148) ? GetDlgItem(save, 1148) : GetDlgItem(save, 1152)));
     ASSERT_TRUE(run.SaveAs(save, folder.File("config.txt")));
     bool crlf = false;
     const std::string report = ReadReport(folder.File("config.txt"), crlf);
@@ -147,7 +123,7 @@ TEST(ReportProgram, TheWholeReportOfAPciMachine) {
 
 TEST(ReportProgram, CtrlDWhileTheSaveDialogIsOpenDoesNothingAndCtrlDIsFreeMeanwhile) {
     support::TempFolder folder;
-    ReportRun run;
+    WizardRun run;
     ASSERT_TRUE(run.Start());
     EXPECT_FALSE(CtrlDIsFree()) << "the wizard holds Ctrl+D";
     HWND save = run.PressCtrlD();
@@ -177,20 +153,22 @@ TEST(ReportProgram, CtrlDWhileTheSaveDialogIsOpenDoesNothingAndCtrlDIsFreeMeanwh
 
 TEST(ReportProgram, APageThatRefusesToBeLeftEndsTheReportAfterTheHeader) {
     support::TempFolder folder;
-    ReportRun run;
+    WizardRun run;
     ASSERT_TRUE(run.Start());
     // The Configure page's area code holds more than its 3 characters: it cannot be left.
     HWND area = FindControl(run.Dialog(), 1001, "Edit");
     ASSERT_NE(nullptr, area);
-    // The page tells at once, and again when the report tries to leave it.
-    run.Boxes().Answer(IDOK);
+    // Whether the page tells at once depends on where the focus is; it tells again when the report
+    // tries to leave it. The text is set synchronously, so any box of the typing is over here.
     run.Boxes().Answer(IDOK);
     SendMessageA(area, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("12345"));
+    const size_t boxesBefore = run.Boxes().Seen().size();
+    if (boxesBefore == 1) run.Boxes().Answer(IDOK);
     HWND save = run.PressCtrlD();
     ASSERT_NE(nullptr, save);
     ASSERT_TRUE(run.SaveAs(save, folder.File("config.txt")));
-    ASSERT_EQ(2u, run.Boxes().Seen().size());
-    EXPECT_EQ("Please enter no more than 3 characters.", run.Boxes().Seen()[1].text);
+    ASSERT_EQ(boxesBefore + 1, run.Boxes().Seen().size());
+    EXPECT_EQ("Please enter no more than 3 characters.", run.Boxes().Seen().back().text);
     bool crlf = false;
     const std::vector<std::string> lines = Lines(ReadReport(folder.File("config.txt"), crlf));
     ASSERT_EQ(7u, lines.size()) << "the header alone";

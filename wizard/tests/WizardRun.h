@@ -1,5 +1,5 @@
-// Solwen.exe on the test's machine, asked for its configuration report as a user would: Ctrl+D
-// (the hot-key message), then the save dialog answered with a file name.
+// Solwen.exe on the test's machine, looked at from outside and asked for its configuration report
+// as a user would: Ctrl+D (the hot-key message), then the save dialog answered with a file name.
 #pragma once
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 
 namespace wizard_test {
 
-class ReportRun {
+class WizardRun {
 public:
     // Starts the installed wizard with the command line and waits for its dialog.
     bool Start(const std::string& arguments = "");
@@ -31,6 +31,11 @@ private:
     support::ProgramRun m_program;
     HWND m_dialog = nullptr;
 };
+
+// A control by its id and window class, anywhere below `root`; null when there is none.
+HWND FindControl(HWND root, int id, const char* className);
+// A window's text as its window procedure gives it (also of another process's controls).
+std::string TextOf(HWND window);
 
 // The report's lines, without their CR LF ends; `ends` tells whether every line ended in CR LF.
 std::string ReadReport(const std::string& path, bool& crlfEnds);
