@@ -4,48 +4,12 @@ application icon (Lumaro.ico, 32 x 32 and 16 x 16) and the About box's picture (
 48 x 48), all 16 colours. Run it again after a change and commit what it writes; the build uses
 the committed files."""
 import struct
+import sys
 from pathlib import Path
 
-# The 16-colour VGA palette (index: R, G, B).
-PALETTE = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
-           (0, 128, 128), (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0),
-           (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255)]
-BLACK, MAROON, GREEN, OLIVE, NAVY, TEAL, SILVER, GREY = 0, 1, 2, 3, 4, 6, 7, 8
-RED, LIME, YELLOW, BLUE, CYAN, WHITE = 9, 10, 11, 12, 14, 15
-
-
-class Canvas:
-    def __init__(self, width, height, fill):
-        self.w, self.h = width, height
-        self.px = [[fill] * width for _ in range(height)]
-
-    def dot(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
-
-    def box(self, x0, y0, x1, y1, c):
-        """Filled, both corners inclusive."""
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.dot(x, y, c)
-
-    def frame(self, x0, y0, x1, y1, c):
-        for x in range(x0, x1 + 1):
-            self.dot(x, y0, c)
-            self.dot(x, y1, c)
-        for y in range(y0, y1 + 1):
-            self.dot(x0, y, c)
-            self.dot(x1, y, c)
-
-    def line(self, x0, y0, x1, y1, c):
-        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
-        for i in range(steps + 1):
-            self.dot(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), c)
-
-    def paste(self, other, ox, oy):
-        for y in range(other.h):
-            for x in range(other.w):
-                self.dot(ox + x, oy + y, other.px[y][x])
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "art"))
+from pixels import (PALETTE, Canvas, BLACK, MAROON, GREEN, OLIVE, NAVY, TEAL, SILVER, GREY,  # noqa: E402
+                    RED, LIME, YELLOW, BLUE, CYAN, WHITE)
 
 
 def button(draw):

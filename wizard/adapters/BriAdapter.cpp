@@ -66,6 +66,15 @@ void CBriAdapter::StartSession() {
     }
 }
 
+int CBriAdapter::CreateLines(int count) {
+    for (int i = 0; i < count; ++i) {
+        CBriLineConfig* line = CreateLine(i);
+        if (!line) return 1;
+        m_lines.Add(line);
+    }
+    return 0;
+}
+
 void CBriAdapter::SetNames(const char* instanceName, const char* modelName) {
     m_instanceName = instanceName;
     m_modelName = modelName;
@@ -80,11 +89,14 @@ void CBriAdapter::OnLineSummaryChanged(int summary) {
 int CBriAdapter::GetLineSummary(CString& /*errorText*/, int linkCount, int /*switchStyle*/,
                                 CString* lineStatus, CString* activation, CString* link1Layer2,
                                 CString* link1Layer3, CString* link2Layer2, CString* link2Layer3) {
-    if (!m_sessionOpen) return LineSummaryUnknown;
-    TevIds ids{m_device, m_session, m_adapterHandle};
-    LineStatusTexts texts{lineStatus, activation, link1Layer2, link1Layer3, link2Layer2, link2Layer3};
-    int summary = QueryLineStatus(ids, linkCount, 0, texts);
-    if (ids.ended) m_sessionOpen = FALSE;  // torn down for good
+    // Without a session the status is unknown, and the picture shows that too.
+    int summary = LineSummaryUnknown;
+    if (m_sessionOpen) {
+        TevIds ids{m_device, m_session, m_adapterHandle};
+        LineStatusTexts texts{lineStatus, activation, link1Layer2, link1Layer3, link2Layer2, link2Layer3};
+        summary = QueryLineStatus(ids, linkCount, 0, texts);
+        if (ids.ended) m_sessionOpen = FALSE;  // torn down for good
+    }
     if (summary != m_lastLineSummary) OnLineSummaryChanged(summary);
     m_lastLineSummary = summary;
     return summary;

@@ -77,6 +77,9 @@ protected:
     // Opens the driver session as construction does: the flag on success, the error text in a
     // message box otherwise. The adapter works on without a session.
     void StartSession();
+    // Makes lines 0 to count - 1 with CreateLine into the line array: 1 at the first that cannot
+    // be made, else 0.
+    int CreateLines(int count);
     // The names both buses keep alike: the display name is "[n] model", n the instance key's
     // leading number.
     void SetNames(const char* instanceName, const char* modelName);

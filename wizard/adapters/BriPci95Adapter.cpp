@@ -27,12 +27,7 @@ int CBriPci95Adapter::Load() {
         ReadTextValue(tev, "FirmwarePath", 128, m_firmwareFile);
         RegCloseKey(tev);
     }
-    for (int i = 0; i < m_lineCount; ++i) {
-        CBriLineConfig* line = CreateLine(i);
-        if (!line) return 1;
-        m_lines.Add(line);
-    }
-    return 0;
+    return CreateLines(m_lineCount);
 }
 
 CBriLineConfig* CBriPci95Adapter::CreateLine(int lineIndex) {

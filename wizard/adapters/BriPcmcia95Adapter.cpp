@@ -20,12 +20,7 @@ int CBriPcmcia95Adapter::Load() {
         if (!ReadTextValue(net, "PnPID", 128, m_pnpId)) m_pnpId = "Unable to read the Plug and Play ID";
         RegCloseKey(net);
     }
-    for (int i = 0; i < m_lineCount; ++i) {
-        CBriLineConfig* line = CreateLine(i);
-        if (!line) return 1;
-        m_lines.Add(line);
-    }
-    return 0;
+    return CreateLines(m_lineCount);
 }
 
 CBriLineConfig* CBriPcmcia95Adapter::CreateLine(int lineIndex) {

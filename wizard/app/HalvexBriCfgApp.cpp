@@ -16,6 +16,7 @@
 #include "HalvexConfigReport.h"
 #include "InstallIntegration.h"
 #include "RegistryValues.h"
+#include "StringText.h"
 #include "SystemIntegration.h"
 #include "res/resource.h"
 
@@ -46,12 +47,6 @@ constexpr int kFamilyPrefixLength = 8;
 constexpr long kEuropeanWestmost = 0;
 constexpr long kEuropeanEastmost = -7600;
 
-CString LoadText(unsigned int id) {
-    CString text;
-    AfxLoadString(id, text);
-    return text;
-}
-
 // BoardName of a network class instance, read as into a cleared 128-byte buffer; empty when the
 // key does not open.
 bool ReadBoardName(const char* instancePath, CString& boardName) {
@@ -63,7 +58,7 @@ bool ReadBoardName(const char* instancePath, CString& boardName) {
 }
 
 bool IsOfTheFamily(const CString& boardName) {
-    return boardName.Left(kFamilyPrefixLength) == LoadText(IDS_FAMILY_PREFIX);
+    return boardName.Left(kFamilyPrefixLength) == StringText(IDS_FAMILY_PREFIX);
 }
 }  // namespace
 
@@ -85,7 +80,7 @@ BOOL CHalvexBriCfgApp::InitInstance() {
 
     if (IsViewerRunning()) {
         m_viewerRunning = 1;
-        MessageBoxA(nullptr, LoadText(IDS_VIEWER_RUNNING), LoadText(IDS_WARNING), MB_OK);
+        MessageBoxA(nullptr, StringText(IDS_VIEWER_RUNNING), StringText(IDS_WARNING), MB_OK);
     } else {
         m_viewerRunning = 0;
     }
@@ -139,7 +134,7 @@ BOOL CHalvexBriCfgApp::CreateAdapter(const char* boardName, const char* instance
     };
     BOOL made = FALSE;
     for (const auto& model : kModels) {
-        if (LoadText(model.boardNameId) != boardName) continue;  // exact, case and all
+        if (StringText(model.boardNameId) != boardName) continue;  // exact, case and all
         m_adapters.Add(model.make(instanceName));
         made = TRUE;
     }
@@ -283,9 +278,9 @@ void CHalvexBriCfgApp::Finish() {
 void CHalvexBriCfgApp::Cancel() {
     const BOOL modified = AnyAdapterModified();
     if (m_installMode) {
-        if (MessageBoxA(nullptr, LoadText(IDS_CANCEL_INSTALL), LoadText(IDS_WARNING), MB_YESNO) == IDNO) return;
+        if (MessageBoxA(nullptr, StringText(IDS_CANCEL_INSTALL), StringText(IDS_WARNING), MB_YESNO) == IDNO) return;
     } else if (modified) {
-        if (MessageBoxA(nullptr, LoadText(IDS_CANCEL_CHANGES), LoadText(IDS_WARNING), MB_YESNO) == IDNO) return;
+        if (MessageBoxA(nullptr, StringText(IDS_CANCEL_CHANGES), StringText(IDS_WARNING), MB_YESNO) == IDNO) return;
     }
     SetResult("Cancel");
     ExitWizard();
@@ -297,7 +292,7 @@ void CHalvexBriCfgApp::ExitWizard() {
         m_pIntegration->RegisterTapiProvider();
     }
     if (m_installMode && m_restartNeeded)
-        MessageBoxA(nullptr, LoadText(IDS_RESTART_WINDOWS), "Halvex Corvanta Installation", MB_OK);
+        MessageBoxA(nullptr, StringText(IDS_RESTART_WINDOWS), "Halvex Corvanta Installation", MB_OK);
     if (m_pConfigDlg) m_pConfigDlg->DestroyWindow();
     m_pMainWnd = nullptr;
     if (!m_animationFile.IsEmpty()) DeleteFileA(m_animationFile);

@@ -11,6 +11,7 @@
 #include "ConfigReport.h"
 #include "HalvexBriCfgApp.h"
 #include "LineStatus.h"
+#include "StringText.h"
 #include "SwitchTypeMap.h"
 #include "res/resource.h"
 
@@ -57,12 +58,6 @@ UINT StatusPicture(int summary) {
     for (const auto& entry : kStatusPictures)
         if (entry.summary == summary) return entry.bitmap;
     return IDB_STATUS_UNKNOWN;
-}
-
-CString LoadText(UINT id) {
-    CString text;
-    AfxLoadString(id, text);
-    return text;
 }
 
 CBriAdapter* FirstAdapter() {
@@ -118,7 +113,7 @@ BOOL CHalvexBriCfgDlg::OnInitDialog() {
     CenterWindow();
     CHalvexBriCfgApp& app = WizardApp();
     CBriAdapter* first = FirstAdapter();
-    if (first) SetWindowText(LoadText(first->GetTitleId()));
+    if (first) SetWindowText(StringText(first->GetTitleId()));
 
     if (!app.m_installMode) {
         RefreshLineStatus();
@@ -220,7 +215,8 @@ void CHalvexBriCfgDlg::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     if (!adapter) return;
     std::vector<CPropertyPage*> pages;
     adapter->GetPages(group, pages);
-    m_sheet.ReplacePages(pages);
+    // A sheet without a page cannot be shown; an item without pages keeps the ones shown.
+    if (!pages.empty()) m_sheet.ReplacePages(pages);
     if (view->action == TVC_BYKEYBOARD) m_tree.SetFocus();
 }
 
@@ -275,8 +271,8 @@ void CHalvexBriCfgDlg::OnOK() {
         CBriAdapter* first = FirstAdapter();
         if (first && first->IsModified()) {
             if (first->NeedsRestart()) {
-                MessageBoxA(m_hWnd, LoadText(IDS_RESTART_TO_ACTIVATE), "", MB_OK | MB_ICONEXCLAMATION);
-            } else if (MessageBoxA(m_hWnd, LoadText(IDS_NOT_APPLIED), LoadText(IDS_WARNING),
+                MessageBoxA(m_hWnd, StringText(IDS_RESTART_TO_ACTIVATE), "", MB_OK | MB_ICONEXCLAMATION);
+            } else if (MessageBoxA(m_hWnd, StringText(IDS_NOT_APPLIED), StringText(IDS_WARNING),
                                    MB_YESNO | MB_ICONQUESTION) == IDYES) {
                 ApplyNow();
             }
@@ -302,7 +298,7 @@ void CHalvexBriCfgDlg::ApplyNow() {
     if (!app.m_installMode) {
         if (line->m_switchTable->IsEuropean(line->m_storedSwitchStyle) !=
             line->m_switchTable->IsEuropean(line->m_switchStyle)) {
-            if (MessageBoxA(m_hWnd, LoadText(IDS_NO_DYNAMIC_CHANGE), LoadText(IDS_WARNING),
+            if (MessageBoxA(m_hWnd, StringText(IDS_NO_DYNAMIC_CHANGE), StringText(IDS_WARNING),
                             MB_OKCANCEL | MB_ICONSTOP) == IDCANCEL)
                 return;
             line->m_modified = 1;
@@ -311,7 +307,7 @@ void CHalvexBriCfgDlg::ApplyNow() {
         } else {
             switch (adapter->GetCallStatus(line->m_storedTerminalCount)) {
             case CallsActive:
-                if (MessageBoxA(m_hWnd, LoadText(IDS_CALL_ACTIVE), LoadText(IDS_WARNING), MB_YESNO | MB_ICONSTOP) ==
+                if (MessageBoxA(m_hWnd, StringText(IDS_CALL_ACTIVE), StringText(IDS_WARNING), MB_YESNO | MB_ICONSTOP) ==
                     IDNO)
                     return;
                 line->m_restartPending = 1;
@@ -319,7 +315,7 @@ void CHalvexBriCfgDlg::ApplyNow() {
                 send = false;
                 break;
             case CallsUnknown:
-                if (MessageBoxA(m_hWnd, LoadText(IDS_CONNECTION_MAY_BE_ACTIVE), LoadText(IDS_WARNING),
+                if (MessageBoxA(m_hWnd, StringText(IDS_CONNECTION_MAY_BE_ACTIVE), StringText(IDS_WARNING),
                                 MB_YESNO | MB_ICONEXCLAMATION) == IDNO)
                     return;
                 break;
@@ -363,7 +359,7 @@ int CHalvexBriCfgDlg::RefreshLineStatus() {
 
 void CHalvexBriCfgDlg::SetStatusPicture(int summary) {
     SetDlgItemText(IDC_LINE_STATUS_LABEL, "Line Status");
-    if (summary == LineSummaryLost) MessageBoxA(m_hWnd, LoadText(IDS_DRIVER_LOST), "", MB_OK | MB_ICONSTOP);
+    if (summary == LineSummaryLost) MessageBoxA(m_hWnd, StringText(IDS_DRIVER_LOST), "", MB_OK | MB_ICONSTOP);
     HBITMAP picture = LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(StatusPicture(summary)));
     SendDlgItemMessageA(m_hWnd, IDC_LINE_STATUS, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
     if (m_statusPicture) DeleteObject(m_statusPicture);

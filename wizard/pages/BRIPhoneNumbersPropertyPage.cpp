@@ -80,6 +80,9 @@ BOOL CBRIPhoneNumbersPropertyPage::OnInitDialog() {
 BOOL CBRIPhoneNumbersPropertyPage::OnSetActive() {
     if (WizardApp().m_installMode) SetSheetButtons(PSWIZB_BACK);
     ShowSwitchGroupControls();
+    // The members its node just loaded go into the controls before the second-terminal enabling
+    // reads the controls back, so that they are not replaced by what the controls held before.
+    UpdateData(FALSE);
     EnableSecondTerminal();
     UpdateData(FALSE);
     SetButtons();

@@ -8,13 +8,7 @@
 #define IDD_PRODUCT_INFO            174
 #define IDD_DIAGNOSTICS             175
 
-// Bitmaps the pages show: side pictures and the Diagnostics page's status pictures.
-#define IDB_SIDE_PCI_ST             136
-#define IDB_SIDE_ONDO_U             178
-#define IDB_DIAG_STOP               140
-#define IDB_DIAG_GO                 141
-#define IDB_DIAG_YIELD              142
-#define IDB_DIAG_UNKNOWN            171
+// The pages' pictures are in PicturesRes.h.
 
 // Every page: the side picture and the place of the animation.
 #define IDC_SIDE_PICTURE            1215

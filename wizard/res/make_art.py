@@ -10,14 +10,12 @@
 Run it again after a change and commit what it writes; the build uses the committed files."""
 import math
 import struct
+import sys
 from pathlib import Path
 
-# The 16-colour VGA palette (index: R, G, B); the 256-colour pictures begin with it too.
-VGA = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
-       (0, 128, 128), (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0),
-       (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255)]
-BLACK, MAROON, GREEN, OLIVE, NAVY, PURPLE, TEAL, SILVER, GREY = range(9)
-RED, LIME, YELLOW, BLUE, FUCHSIA, CYAN, WHITE = range(9, 16)
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "art"))
+from pixels import (PALETTE as VGA, Canvas, BLACK, MAROON, GREEN, OLIVE, NAVY, TEAL,  # noqa: E402
+                    SILVER, GREY, RED, LIME, YELLOW, CYAN, WHITE)
 
 
 def ramp(start, end, steps):
@@ -32,51 +30,17 @@ PALETTE_256 = (VGA + ramp((0, 0, 48), (96, 160, 255), 32) + ramp((16, 40, 0), (1
 PALETTE_256 += [(0, 0, 0)] * (256 - len(PALETTE_256))
 
 
-class Canvas:
-    def __init__(self, width, height, fill):
-        self.w, self.h = width, height
-        self.px = [[fill] * width for _ in range(height)]
-
-    def dot(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
-
-    def box(self, x0, y0, x1, y1, c):
-        """Filled, both corners inclusive."""
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.dot(x, y, c)
-
-    def frame(self, x0, y0, x1, y1, c):
-        for x in range(x0, x1 + 1):
-            self.dot(x, y0, c)
-            self.dot(x, y1, c)
-        for y in range(y0, y1 + 1):
-            self.dot(x0, y, c)
-            self.dot(x1, y, c)
-
-    def line(self, x0, y0, x1, y1, c):
-        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
-        for i in range(steps + 1):
-            self.dot(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), c)
-
-    def shape(self, inside, c):
-        """Every pixel whose centre the predicate takes, in pixel-centre coordinates."""
-        for y in range(self.h):
-            for x in range(self.w):
-                if inside(x + 0.5, y + 0.5):
-                    self.px[y][x] = c
-
-    def text(self, x, y, words, c, scale=1):
-        for ch in words:
-            glyph = FONT[ch]
-            for gy, row in enumerate(glyph):
-                for gx, bit in enumerate(row):
-                    if bit == "#":
-                        self.box(x + gx * scale, y + gy * scale, x + gx * scale + scale - 1,
-                                 y + gy * scale + scale - 1, c)
-            x += (len(glyph[0]) + 1) * scale
-        return x
+def draw_text(c, x, y, words, colour, scale=1):
+    """Writes the words in the small font below; returns the x just after them."""
+    for ch in words:
+        glyph = FONT[ch]
+        for gy, row in enumerate(glyph):
+            for gx, bit in enumerate(row):
+                if bit == "#":
+                    c.box(x + gx * scale, y + gy * scale, x + gx * scale + scale - 1,
+                          y + gy * scale + scale - 1, colour)
+        x += (len(glyph[0]) + 1) * scale
+    return x
 
 
 def text_width(words, scale=1):
@@ -170,7 +134,7 @@ def sign_stop(size):
     # the word, doubled sideways on the larger sign so that it reads bold
     x, y = round(m - text_width(word) / 2), round(m - 3.5)
     for dx in ((0,) if size < 44 else (-1, 0)):
-        c.text(x + dx, y, word, WHITE)
+        draw_text(c, x + dx, y, word, WHITE)
     return c
 
 
@@ -188,11 +152,17 @@ def sign_yield(size):
     return c
 
 
-def sign_go(size):
+def round_sign(size, fill):
+    """A round sign with a black rim on the dialog's grey."""
     c = Canvas(size, size, SILVER)
     m = size / 2
     c.shape(lambda x, y: (x - m) ** 2 + (y - m) ** 2 <= (m - 0.5) ** 2, BLACK)
-    c.shape(lambda x, y: (x - m) ** 2 + (y - m) ** 2 <= (m - 1.5) ** 2, GREEN)
+    c.shape(lambda x, y: (x - m) ** 2 + (y - m) ** 2 <= (m - 1.5) ** 2, fill)
+    return c
+
+
+def sign_go(size):
+    c = round_sign(size, GREEN)
     # a white tick
     t = max(2, round(size / 12))
     a, b, e = (size * 0.27, size * 0.52), (size * 0.43, size * 0.68), (size * 0.74, size * 0.33)
@@ -203,16 +173,14 @@ def sign_go(size):
 
 
 def sign_unknown(size):
-    c = Canvas(size, size, SILVER)
+    c = round_sign(size, NAVY)
     m = size / 2
-    c.shape(lambda x, y: (x - m) ** 2 + (y - m) ** 2 <= (m - 0.5) ** 2, BLACK)
-    c.shape(lambda x, y: (x - m) ** 2 + (y - m) ** 2 <= (m - 1.5) ** 2, NAVY)
     glyph = FONT["?"]
     scale = max(1, size // 11)
     gw, gh = len(glyph[0]) * scale, len(glyph) * scale
     x0, y0 = round(m - gw / 2), round(m - gh / 2)
-    c.text(x0 + 1, y0 + 1, "?", BLACK, scale)
-    c.text(x0, y0, "?", YELLOW, scale)
+    draw_text(c, x0 + 1, y0 + 1, "?", BLACK, scale)
+    draw_text(c, x0, y0, "?", YELLOW, scale)
     return c
 
 
@@ -261,7 +229,7 @@ def pc_card(c, ox, oy, jack):
     c.frame(ox, oy, ox + 84, oy + 54, BLACK)
     c.box(ox + 10, oy + 8, ox + 74, oy + 40, NAVY)
     c.frame(ox + 10, oy + 8, ox + 74, oy + 40, WHITE)
-    c.text(ox + 22, oy + 14, "ONDO", WHITE)
+    draw_text(c, ox + 22, oy + 14, "ONDO", WHITE)
     c.line(ox + 16, oy + 28, ox + 68, oy + 28, CYAN)
     c.line(ox + 16, oy + 32, ox + 54, oy + 32, CYAN)
     for x in range(ox + 4, ox + 82, 4):
@@ -277,11 +245,11 @@ def side_picture(card, name, interface):
     c = backdrop()
     card(c, 8, 8, YELLOW if interface == "S/T" else CYAN)
     x = 126
-    c.text(x + 1, 13, "CORVANTA", BLACK, 3)
-    c.text(x, 12, "CORVANTA", WHITE, 3)
-    c.text(x + 1, 41, name, BLACK, 2)
-    c.text(x, 40, name, YELLOW, 2)
-    c.text(x, 60, "HALVEX ISDN BASIC RATE", SILVER)
+    draw_text(c, x + 1, 13, "CORVANTA", BLACK, 3)
+    draw_text(c, x, 12, "CORVANTA", WHITE, 3)
+    draw_text(c, x + 1, 41, name, BLACK, 2)
+    draw_text(c, x, 40, name, YELLOW, 2)
+    draw_text(c, x, 60, "HALVEX ISDN BASIC RATE", SILVER)
     return c
 
 

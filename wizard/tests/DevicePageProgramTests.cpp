@@ -6,11 +6,11 @@
 
 #include "ProgramRun.h"
 #include "RegistrySandbox.h"
-#include "WizardRun.h"
+#include "ReportRun.h"
 
 using wizard_test::FindControl;
 using wizard_test::TextOf;
-using wizard_test::WizardRun;
+using wizard_test::ReportRun;
 
 namespace {
 
@@ -39,7 +39,7 @@ HWND DevicePage(HWND dialog) {
 }
 
 // Selects the adapter's own item in the setup dialog's tree.
-HWND ShowDevicePage(WizardRun& run) {
+HWND ShowDevicePage(ReportRun& run) {
     HWND tree = FindControl(run.Dialog(), 1008, "SysTreeView32");
     if (!tree) return nullptr;
     LPARAM root = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
@@ -50,7 +50,7 @@ HWND ShowDevicePage(WizardRun& run) {
 }  // namespace
 
 TEST(DevicePage, ShowsWhatTheSystemKnowsOfTheAdapter) {
-    WizardRun run;
+    ReportRun run;
     ASSERT_TRUE(run.Start());
     HWND page = ShowDevicePage(run);
     ASSERT_NE(nullptr, page);
@@ -73,7 +73,7 @@ TEST(DevicePage, ShowsWhatTheSystemKnowsOfTheAdapter) {
 #if DEVICE_MODEL >= 3
 TEST(DevicePage, ThePlugAndPlayIdOfTheCard) {
     ASSERT_TRUE(support::WriteString(HKEY_LOCAL_MACHINE, kNetKey, "PnPID", "PCMCIA\\HALVEX-CORVANTA_ONDO-6D2A"));
-    WizardRun run;
+    ReportRun run;
     ASSERT_TRUE(run.Start());
     HWND page = ShowDevicePage(run);
     ASSERT_NE(nullptr, page);

@@ -307,7 +307,8 @@ TEST_F(PciLineTest, ARefusedPageKeepsTheLineAndGivesTheFocusBack) {
     EXPECT_STREQ("5551234", line->m_dn[0]);
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, sheet->sheet.m_hWnd, WM_PAGE_REFUSED, WM_PAGE_REFUSED, PM_REMOVE));
-    EXPECT_EQ(reinterpret_cast<WPARAM>(GetFocus()), msg.wParam);
+    // The control that has the focus then: the refusing field, which its check focused.
+    EXPECT_EQ(reinterpret_cast<WPARAM>(Control(0, IDC_CFG_AREA1)), msg.wParam);
     EXPECT_EQ(0, msg.lParam);
 }
 
@@ -355,6 +356,18 @@ TEST_F(PciInstallTest, SwitchPageListsTheRegionAndSavesTheChoice) {
     support::PumpPending();
     EXPECT_EQ(4, line->m_switchStyle);
     EXPECT_EQ(0, line->m_allSwitchStyles);
+}
+
+TEST_F(PciInstallTest, PhoneNumbersShowWhatTheLineHoldsWhenFirstShown) {
+    MakeLine();
+    line->m_dn[0] = "2065551234";
+    line->m_spid[0] = "20655512340101";
+    ShowPages(true);
+    sheet->sheet.PressButton(PSBTN_NEXT);
+    support::PumpPending();
+    EXPECT_EQ("206", Text(Control(1, IDC_PH_AREA1)));
+    EXPECT_EQ("1234", Text(Control(1, IDC_PH_NUMBER1)));
+    EXPECT_EQ("20655512340101", Text(Control(1, IDC_PH_SPID1)));
 }
 
 TEST_F(PciInstallTest, PhoneNumbersComposeTheSpidAndFinishChecksThem) {

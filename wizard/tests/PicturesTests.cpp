@@ -90,6 +90,25 @@ TEST(Pictures, AnimationPlaysAsAnEightBitGlobe) {
     const std::string file = folder.File("GlobeTmp.avi");
     ASSERT_TRUE(support::WriteFile(file, avi));
 
+    // Its frames are 8-bit with a palette of their own: the system's MCI window on a page draws
+    // 24-bit frames as noise.
+    AVIFileInit();
+    PAVISTREAM stream = nullptr;
+    ASSERT_EQ(AVIStreamOpenFromFileA(&stream, file.c_str(), streamtypeVIDEO, 0, OF_READ, nullptr), 0);
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colours[256];
+    } format = {};
+    LONG size = sizeof format;
+    EXPECT_EQ(AVIStreamReadFormat(stream, 0, &format, &size), 0);
+    EXPECT_EQ(format.header.biBitCount, 8);
+    EXPECT_EQ(format.header.biCompression, static_cast<DWORD>(BI_RGB));
+    EXPECT_EQ(format.header.biClrUsed, 256u);
+    EXPECT_EQ(size, static_cast<LONG>(sizeof format));
+    EXPECT_EQ(AVIStreamLength(stream), 24);
+    AVIStreamRelease(stream);
+    AVIFileExit();
+
     HWND parent = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr,
                                   nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(parent, nullptr);
@@ -98,6 +117,8 @@ TEST(Pictures, AnimationPlaysAsAnEightBitGlobe) {
     ASSERT_NE(movie, nullptr);
     EXPECT_NE(MCIWndGetDeviceID(movie), 0u);
     EXPECT_EQ(MCIWndGetLength(movie), 24);
+    // As on a page: moved onto the placeholder, larger than the clip, so the frames are stretched.
+    MoveWindow(movie, 0, 0, 120, 122, FALSE);
 
     MCIWndPlay(movie);
     EXPECT_TRUE(support::PumpUntil([&] { return MCIWndGetPosition(movie) >= 3; }, 10000));

@@ -12,12 +12,12 @@
 
 #include "MessagePump.h"
 #include "RegistrySandbox.h"
-#include "WizardRun.h"
+#include "ReportRun.h"
 #include "TempFolder.h"
 
 using wizard_test::ReadReport;
 using wizard_test::FindControl;
-using wizard_test::WizardRun;
+using wizard_test::ReportRun;
 
 namespace {
 
@@ -107,7 +107,7 @@ bool CtrlDIsFree() {
 TEST(ReportProgram, TheWholeReportOfAPciMachine) {
     PrepareMachine();
     support::TempFolder folder;
-    WizardRun run;
+    ReportRun run;
     ASSERT_TRUE(run.Start());
     HWND save = run.PressCtrlD();
     ASSERT_NE(nullptr, save);
@@ -123,7 +123,7 @@ TEST(ReportProgram, TheWholeReportOfAPciMachine) {
 
 TEST(ReportProgram, CtrlDWhileTheSaveDialogIsOpenDoesNothingAndCtrlDIsFreeMeanwhile) {
     support::TempFolder folder;
-    WizardRun run;
+    ReportRun run;
     ASSERT_TRUE(run.Start());
     EXPECT_FALSE(CtrlDIsFree()) << "the wizard holds Ctrl+D";
     HWND save = run.PressCtrlD();
@@ -153,7 +153,7 @@ TEST(ReportProgram, CtrlDWhileTheSaveDialogIsOpenDoesNothingAndCtrlDIsFreeMeanwh
 
 TEST(ReportProgram, APageThatRefusesToBeLeftEndsTheReportAfterTheHeader) {
     support::TempFolder folder;
-    WizardRun run;
+    ReportRun run;
     ASSERT_TRUE(run.Start());
     // The Configure page's area code holds more than its 3 characters: it cannot be left.
     HWND area = FindControl(run.Dialog(), 1001, "Edit");
