@@ -4,6 +4,7 @@
 
 #include "CDataExchange.h"
 #include "DirectoryNumber.h"
+#include "NumberFields.h"
 #include "PageHost.h"
 #include "SwitchList.h"
 #include "SwitchTypeMap.h"
@@ -49,34 +50,10 @@ CBRIConfigurePage::CBRIConfigurePage(UINT nIDTemplate) : CHalvexPropertyPage(nID
 void CBRIConfigurePage::DoDataExchange(CDataExchange* pDX) {
     CHalvexPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_CFG_SWITCH, m_comboSwitch);
-    DDX_Control(pDX, IDC_FULL_NUMBER2, m_editFullNumber2);
-    DDX_Control(pDX, IDC_FULL_NUMBER1, m_editFullNumber1);
-    DDX_Control(pDX, IDC_CFG_SPID2, m_editSpid2);
-    DDX_Control(pDX, IDC_CFG_SPID1, m_editSpid1);
-    DDX_Control(pDX, IDC_CFG_EXCHANGE2, m_editExchange2);
-    DDX_Control(pDX, IDC_CFG_EXCHANGE1, m_editExchange1);
-    DDX_Control(pDX, IDC_CFG_NUMBER2, m_editNumber2);
-    DDX_Control(pDX, IDC_CFG_NUMBER1, m_editNumber1);
-    DDX_Control(pDX, IDC_CFG_AREA2, m_editArea2);
-    DDX_Control(pDX, IDC_CFG_AREA1, m_editArea1);
-    DDX_Text(pDX, IDC_CFG_AREA1, m_strArea1);
-    DDV_MaxChars(pDX, m_strArea1, 3);
-    DDX_Text(pDX, IDC_CFG_EXCHANGE1, m_strExchange1);
-    DDV_MaxChars(pDX, m_strExchange1, 3);
-    DDX_Text(pDX, IDC_CFG_NUMBER1, m_strNumber1);
-    DDV_MaxChars(pDX, m_strNumber1, 4);
-    DDX_Text(pDX, IDC_CFG_AREA2, m_strArea2);
-    DDV_MaxChars(pDX, m_strArea2, 3);
-    DDX_Text(pDX, IDC_CFG_EXCHANGE2, m_strExchange2);
-    DDV_MaxChars(pDX, m_strExchange2, 3);
-    DDX_Text(pDX, IDC_CFG_NUMBER2, m_strNumber2);
-    DDV_MaxChars(pDX, m_strNumber2, 4);
-    DDX_Text(pDX, IDC_CFG_SPID1, m_strSpid1);
-    DDX_Text(pDX, IDC_CFG_SPID2, m_strSpid2);
-    DDX_Check(pDX, IDC_SECOND_TERMINAL, m_bSecondTerminal);
+    ExchangeNumberFields(pDX, *this,
+                         {IDC_CFG_AREA1, IDC_CFG_EXCHANGE1, IDC_CFG_NUMBER1, IDC_CFG_AREA2, IDC_CFG_EXCHANGE2,
+                          IDC_CFG_NUMBER2, IDC_CFG_SPID1, IDC_CFG_SPID2});
     DDX_CBString(pDX, IDC_CFG_SWITCH, m_strSwitchName);
-    DDX_Text(pDX, IDC_FULL_NUMBER1, m_strFullNumber1);
-    DDX_Text(pDX, IDC_FULL_NUMBER2, m_strFullNumber2);
     DDX_Check(pDX, IDC_SHOW_ALL, m_bShowAll);
 }
 

@@ -5,6 +5,7 @@
 #include "CDataExchange.h"
 #include "DirectoryNumber.h"
 #include "HalvexBriCfgApp.h"
+#include "NumberFields.h"
 #include "PageHost.h"
 #include "SwitchTypeMap.h"
 #include "res/resource.h"
@@ -43,33 +44,9 @@ CBRIPhoneNumbersPropertyPage::CBRIPhoneNumbersPropertyPage() : CHalvexPropertyPa
 
 void CBRIPhoneNumbersPropertyPage::DoDataExchange(CDataExchange* pDX) {
     CHalvexPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_FULL_NUMBER2, m_editFullNumber2);
-    DDX_Control(pDX, IDC_FULL_NUMBER1, m_editFullNumber1);
-    DDX_Control(pDX, IDC_PH_SPID2, m_editSpid2);
-    DDX_Control(pDX, IDC_PH_SPID1, m_editSpid1);
-    DDX_Control(pDX, IDC_PH_EXCHANGE2, m_editExchange2);
-    DDX_Control(pDX, IDC_PH_EXCHANGE1, m_editExchange1);
-    DDX_Control(pDX, IDC_PH_NUMBER2, m_editNumber2);
-    DDX_Control(pDX, IDC_PH_NUMBER1, m_editNumber1);
-    DDX_Control(pDX, IDC_PH_AREA2, m_editArea2);
-    DDX_Control(pDX, IDC_PH_AREA1, m_editArea1);
-    DDX_Text(pDX, IDC_PH_AREA1, m_strArea1);
-    DDV_MaxChars(pDX, m_strArea1, 3);
-    DDX_Text(pDX, IDC_PH_AREA2, m_strArea2);
-    DDV_MaxChars(pDX, m_strArea2, 3);
-    DDX_Text(pDX, IDC_PH_NUMBER1, m_strNumber1);
-    DDV_MaxChars(pDX, m_strNumber1, 4);
-    DDX_Text(pDX, IDC_PH_NUMBER2, m_strNumber2);
-    DDV_MaxChars(pDX, m_strNumber2, 4);
-    DDX_Text(pDX, IDC_PH_EXCHANGE1, m_strExchange1);
-    DDV_MaxChars(pDX, m_strExchange1, 3);
-    DDX_Text(pDX, IDC_PH_EXCHANGE2, m_strExchange2);
-    DDV_MaxChars(pDX, m_strExchange2, 3);
-    DDX_Text(pDX, IDC_PH_SPID1, m_strSpid1);
-    DDX_Text(pDX, IDC_PH_SPID2, m_strSpid2);
-    DDX_Check(pDX, IDC_SECOND_TERMINAL, m_bSecondTerminal);
-    DDX_Text(pDX, IDC_FULL_NUMBER1, m_strFullNumber1);
-    DDX_Text(pDX, IDC_FULL_NUMBER2, m_strFullNumber2);
+    ExchangeNumberFields(pDX, *this,
+                         {IDC_PH_AREA1, IDC_PH_EXCHANGE1, IDC_PH_NUMBER1, IDC_PH_AREA2, IDC_PH_EXCHANGE2,
+                          IDC_PH_NUMBER2, IDC_PH_SPID1, IDC_PH_SPID2});
 }
 
 BOOL CBRIPhoneNumbersPropertyPage::OnInitDialog() {

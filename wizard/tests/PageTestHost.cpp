@@ -12,6 +12,8 @@ namespace wizard_test {
 bool PageSheet::Show(const std::vector<CPropertyPage*>& pages) {
     for (CPropertyPage* page : pages) sheet.AddPage(page);
     if (!sheet.Create(nullptr, WS_POPUP | WS_CAPTION | WS_VISIBLE, 0)) return false;
+    // The tests follow the keyboard focus, which only the active window's controls get.
+    SetForegroundWindow(sheet.m_hWnd);
     support::PumpPending();
     return true;
 }
