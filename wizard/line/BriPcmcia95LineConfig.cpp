@@ -1,8 +1,16 @@
 #include "BriPcmcia95LineConfig.h"
 
 #include "BriLineSettings.h"
+#include "BriPcmcia95ConfigureNode.h"
+#include "BriPcmcia95DiagnosticsNode.h"
+#include "BriPcmcia95LocationNode.h"
+#include "BriPcmcia95PhoneNode.h"
+#include "BriPcmcia95ProductInfoNode.h"
+#include "BriPcmcia95SwitchNode.h"
+#include "HalvexBriCfgApp.h"
 #include "RegistryValues.h"
 #include "SwitchTypeMap.h"
+#include "UniqueProfileName.h"
 
 IMPLEMENT_DYNCREATE(CBriPcmcia95LineConfig, CBriLineConfig)
 
@@ -50,6 +58,22 @@ CBriPcmcia95LineConfig::~CBriPcmcia95LineConfig() {
     delete m_profiles;
 }
 
+void CBriPcmcia95LineConfig::Init(HKEY netKey, int lineIndex, int adapterIndex) {
+    CBriLineConfig::Init(netKey, lineIndex, adapterIndex);
+    const CHalvexBriCfgApp& app = WizardApp();
+    if (app.m_installMode) {
+        if (app.m_european) m_switchStyle = 2;  // Euro ISDN
+        m_pageNodes.push_back(new CBriPcmcia95LocationNode(LineNodeName(), this));
+        m_pageNodes.push_back(new CBriPcmcia95SwitchNode(LineNodeName(), this));
+        m_pageNodes.push_back(new CBriPcmcia95PhoneNode("Phone Numbers", this));
+    } else {
+        m_pageNodes.push_back(new CBriPcmcia95ConfigureNode(LineNodeName(), this));
+        m_pageNodes.push_back(new CBriPcmcia95DiagnosticsNode("Diagnostics", this));
+        m_pageNodes.push_back(new CBriPcmcia95ProductInfoNode("Product Information", this));
+    }
+    m_pageGroups.push_back(PageGroup::Make(0, 2, adapterIndex, lineIndex));
+}
+
 void CBriPcmcia95LineConfig::DeleteProfiles() {
     POSITION position = m_profiles->GetStartPosition();
     while (position) {
@@ -71,10 +95,7 @@ CBriLineSettings* CBriPcmcia95LineConfig::FindProfile(const char* name) const {
 void CBriPcmcia95LineConfig::CreateDefaultProfile() {
     auto* profile = new CBriLineSettings;
     profile->m_switchStyle = m_switchTable->m_defaultSwitchStyle;
-    m_currentProfile = "My Office";
-    CObject* existing = nullptr;
-    for (int i = 1; m_profiles->Lookup(m_currentProfile, existing); ++i)
-        m_currentProfile.Format("My Office%d", i);
+    m_currentProfile = UniqueProfileName(*m_profiles, "My Office");
     profile->m_name = m_currentProfile;
     m_profiles->SetAt(m_currentProfile, profile);
 }
@@ -124,9 +145,10 @@ BOOL CBriPcmcia95LineConfig::Read() {
         for (DWORD index = 0;; ++index) {
             char name[128];
             DWORD length = sizeof name;
-            if (RegEnumKeyExA(profiles, index, name, &length, nullptr, nullptr, nullptr, nullptr) !=
-                ERROR_SUCCESS)
-                break;
+            const LONG found = RegEnumKeyExA(profiles, index, name, &length, nullptr, nullptr, nullptr, nullptr);
+            // A name longer than the buffer is skipped; the profiles after it are still read.
+            if (found == ERROR_MORE_DATA) continue;
+            if (found != ERROR_SUCCESS) break;
             HKEY key = CreateKey(profiles, name);
             if (!key) break;
             opened = true;

@@ -14,6 +14,9 @@ public:
     CBriPcmcia95LineConfig();
     ~CBriPcmcia95LineConfig() override;
 
+    // Makes the line's page nodes: location, switch type and numbers in install mode; Configure,
+    // Diagnostics and Product Information in setup mode; all of them behind one tree item.
+    void Init(HKEY netKey, int lineIndex, int adapterIndex) override;
     BOOL Read() override;
     int Write() override;
     virtual void CreateDefaultProfile();

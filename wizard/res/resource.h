@@ -5,6 +5,7 @@
 #include "PicturesRes.h"
 #include "DialogRes.h"
 #include "DeviceRes.h"
+#include "LocationRes.h"
 
 // Strings.
 #define IDS_DEVICE_TIMEOUT          2

@@ -5,6 +5,7 @@
 #include "RegistryCheck.h"
 #include "RegistrySandbox.h"
 #include "SwitchTypeMap.h"
+#include "UniqueProfileName.h"
 
 using namespace wizard_test;
 
@@ -70,6 +71,43 @@ TEST_F(PcmciaLine, DefaultProfileTakesTheNextFreeName) {
     EXPECT_STREQ("My Office2", made->m_name);
     EXPECT_EQ(5, made->m_switchStyle);
     EXPECT_EQ(3, line->m_profiles->GetCount());
+}
+
+TEST_F(PcmciaLine, NewProfileNamesCountOnFromTheNameGiven) {
+    struct Case {
+        std::vector<const char*> held;
+        const char* given;
+        const char* entered;
+    };
+    const Case kCases[] = {
+        {{"My Office"}, "Home", "Home"},
+        {{"Home"}, "Home", "Home1"},
+        {{"Home", "Home1"}, "Home", "Home2"},
+        {{"Home", "Home2"}, "Home", "Home1"},
+        {{"Home1"}, "Home1", "Home11"},
+        {{"home"}, "Home", "Home1"},  // one registry key for both
+        {{"HOME", "Home1"}, "home", "home2"},
+        {{""}, "", "1"},
+    };
+    for (const Case& c : kCases) {
+        CMapStringToOb profiles;
+        CBriLineSettings unused;
+        for (const char* name : c.held) profiles.SetAt(name, &unused);
+        EXPECT_STREQ(c.entered, UniqueProfileName(profiles, c.given)) << c.given;
+    }
+}
+
+TEST_F(PcmciaLine, ARemovedProfileStillHoldsItsName) {
+    Add("Home")->m_deleted = 1;
+    EXPECT_STREQ("Home1", UniqueProfileName(*line->m_profiles, "Home"));
+}
+
+TEST_F(PcmciaLine, AProfileNameTooLongToReadBackIsSkippedNotTheRest) {
+    StoreProfile(std::string(140, 'L'), 0, 1);
+    StoreProfile("Zurich", 0, 0);
+    line->Read();
+    EXPECT_NE(nullptr, line->FindProfile("Zurich"));
+    EXPECT_EQ(1, line->m_profiles->GetCount());
 }
 
 TEST_F(PcmciaLine, WithoutProfilesReadMakesTheDefaultOne) {

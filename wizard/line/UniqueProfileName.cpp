@@ -1,0 +1,23 @@
+#include "UniqueProfileName.h"
+
+#include "CMapStringToOb.h"
+
+namespace {
+// Profiles are registry keys, which do not tell upper and lower case apart: "home" holds "Home".
+bool IsHeld(const CMapStringToOb& profiles, const CString& name) {
+    POSITION position = profiles.GetStartPosition();
+    while (position) {
+        CString held;
+        CObject* profile = nullptr;
+        profiles.GetNextAssoc(position, held, profile);
+        if (held.CompareNoCase(name) == 0) return true;
+    }
+    return false;
+}
+}  // namespace
+
+CString UniqueProfileName(const CMapStringToOb& profiles, const CString& name) {
+    CString unique = name;
+    for (int i = 1; IsHeld(profiles, unique); ++i) unique.Format("%s%d", static_cast<const char*>(name), i);
+    return unique;
+}
