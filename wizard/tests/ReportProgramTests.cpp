@@ -31,6 +31,18 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The installed file's "FileVersion" text, as its version resource holds it.
+std::string FileVersion(const std::string& path) {
+    DWORD handle = 0;
+    std::vector<char> data(GetFileVersionInfoSizeA(path.c_str(), &handle));
+    char* text = nullptr;
+    UINT length = 0;
+    if (data.empty() || !GetFileVersionInfoA(path.c_str(), 0, static_cast<DWORD>(data.size()), data.data()) ||
+        !VerQueryValueA(data.data(), "\\StringFileInfo\\040904B0\\FileVersion", reinterpret_cast<void**>(&text), &length))
+        return "(no version)";
+    return text;
+}
+
 std::string Replace(std::string text, const std::string& mark, const std::string& value) {
     for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
         text.replace(at, mark.size(), value);
@@ -57,6 +69,7 @@ void ExpectReport(const std::string& expectedFile, const std::string& report) {
     expected = Replace(expected, "{BUILD}", std::to_string(version.dwBuildNumber));
     expected = Replace(expected, "{CSD}", version.szCSDVersion);
     expected = Replace(expected, "{SIZE}", std::to_string(driver.nFileSizeLow));
+    expected = Replace(expected, "{FILEVERSION}", FileVersion(support::WindowsDir() + kDriver));
 
     const std::vector<std::string> want = Lines(expected), got = Lines(report);
     const std::regex date(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d)");
@@ -158,22 +171,30 @@ TEST(ReportProgram, APageThatRefusesToBeLeftEndsTheReportAfterTheHeader) {
     // The Configure page's area code holds more than its 3 characters: it cannot be left.
     HWND area = FindControl(run.Dialog(), 1001, "Edit");
     ASSERT_NE(nullptr, area);
-    // Whether the page tells at once depends on where the focus is; it tells again when the report
-    // tries to leave it. The text is set synchronously, so any box of the typing is over here.
+    // The focus in another field (a click there); then the text as it would stand after typing,
+    // which the page tells at once, and again when the report tries to leave it.
+    HWND spid = FindControl(run.Dialog(), 1007, "Edit");
+    ASSERT_NE(nullptr, spid);
+    PostMessageA(spid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    PostMessageA(spid, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    DWORD_PTR answer = 0;
+    ASSERT_TRUE(SendMessageTimeoutA(run.Dialog(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer));
     run.Boxes().Answer(IDOK);
     SendMessageA(area, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("12345"));
     const size_t boxesBefore = run.Boxes().Seen().size();
-    if (boxesBefore == 1) run.Boxes().Answer(IDOK);
+    ASSERT_EQ(1u, boxesBefore);
+    run.Boxes().Answer(IDOK);
     HWND save = run.PressCtrlD();
     ASSERT_NE(nullptr, save);
     ASSERT_TRUE(run.SaveAs(save, folder.File("config.txt")));
-    ASSERT_EQ(boxesBefore + 1, run.Boxes().Seen().size());
-    EXPECT_EQ("Please enter no more than 3 characters.", run.Boxes().Seen().back().text);
     bool crlf = false;
     const std::vector<std::string> lines = Lines(ReadReport(folder.File("config.txt"), crlf));
     ASSERT_EQ(7u, lines.size()) << "the header alone";
     EXPECT_EQ("                  Halvex Corvanta PCI Adapter Setup", lines[0]);
     EXPECT_EQ("", lines[6]);
+    // The page said why (the responder hears of the box from the wizard's side).
+    ASSERT_TRUE(support::PumpUntil([&] { return run.Boxes().Seen().size() == boxesBefore + 1; }, 10000));
+    EXPECT_EQ("Please enter no more than 3 characters.", run.Boxes().Seen().back().text);
     // The remembered item, the line, is still the selection: the user stays on the page.
     HWND tree = FindControl(run.Dialog(), 1008, "SysTreeView32");
     ASSERT_NE(nullptr, tree);

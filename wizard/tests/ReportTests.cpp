@@ -111,8 +111,9 @@ TEST_F(ReportHeaderTest, TheMachineWithoutAnInventory) {
 TEST_F(ReportHeaderTest, TheDriverInventory) {
     // Two drivers: the adapter driver by its kernel path, which exists, and one whose file is gone.
     const std::string services = "System\\CurrentControlSet\\Services\\";
+    // A file without a version resource stands for the driver: the Windows directory's telephon.ini.
     ASSERT_TRUE(support::WriteString(HKEY_LOCAL_MACHINE, (services + "zavuderez").c_str(), "ImagePath",
-                                     "\\SystemRoot\\System32\\drivers\\zavuderez.sys"));
+                                     "\\SystemRoot\\telephon.ini"));
     ASSERT_TRUE(support::WriteString(HKEY_LOCAL_MACHINE, (services + "gone").c_str(), "ImagePath",
                                      "%SystemRoot%\\System32\\drivers\\gone.sys"));
     ASSERT_TRUE(support::WriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Morvane\\Zavuderez\\CurrentVersion", "Title",
@@ -122,7 +123,7 @@ TEST_F(ReportHeaderTest, TheDriverInventory) {
     ASSERT_TRUE(support::WriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Morvane\\Zgone\\CurrentVersion",
                                      "ServiceName", "gone"));
     const std::vector<std::string> lines = Header();
-    const std::string driver = support::WindowsDir() + "\\System32\\drivers\\zavuderez.sys";
+    const std::string driver = support::WindowsDir() + "\\telephon.ini";
     WIN32_FILE_ATTRIBUTE_DATA file = {};
     ASSERT_TRUE(GetFileAttributesExA(driver.c_str(), GetFileExInfoStandard, &file));
 
@@ -131,7 +132,7 @@ TEST_F(ReportHeaderTest, TheDriverInventory) {
     EXPECT_EQ(std::string(70, '-'), lines[8]);
     EXPECT_EQ("\tCorvanta ISDN Driver", lines[9]);
     EXPECT_EQ(Field36("File path: ") + driver, lines[10]);
-    // The stand-in driver has no version resource: no "File version: " line.
+    // No version resource: no "File version: " line.
     EXPECT_TRUE(std::regex_match(lines[11], std::regex(Field36("Modification date: ") +
                                                        R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d)")))
         << lines[11];
