@@ -16,75 +16,14 @@
 #include "TempFolder.h"
 
 using wizard_test::ReadReport;
+using wizard_test::ExpectReport;
 using wizard_test::FindControl;
+using wizard_test::Lines;
 using wizard_test::ReportRun;
 
 namespace {
 
 const char kNetKey[] = "System\\CurrentControlSet\\Services\\Class\\Net\\0000";
-const char kDriver[] = "\\System32\\drivers\\zavuderez.sys";
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The installed file's "FileVersion" text, as its version resource holds it.
-std::string FileVersion(const std::string& path) {
-    DWORD handle = 0;
-    std::vector<char> data(GetFileVersionInfoSizeA(path.c_str(), &handle));
-    char* text = nullptr;
-    UINT length = 0;
-    if (data.empty() || !GetFileVersionInfoA(path.c_str(), 0, static_cast<DWORD>(data.size()), data.data()) ||
-        !VerQueryValueA(data.data(), "\\StringFileInfo\\040904B0\\FileVersion", reinterpret_cast<void**>(&text), &length))
-        return "(no version)";
-    return text;
-}
-
-std::string Replace(std::string text, const std::string& mark, const std::string& value) {
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-        text.replace(at, mark.size(), value);
-    return text;
-}
-
-// The expected report with what this machine decides filled in; {DATE} stands for a date and
-// time in the "%c" form and is matched as such.
-void ExpectReport(const std::string& expectedFile, const std::string& report) {
-    std::string expected;
-    ASSERT_TRUE(support::ReadFile(support::BuiltFile(expectedFile), expected)) << expectedFile;
-    char user[256] = {}, machine[256] = {};
-    DWORD size = sizeof user;
-    GetUserNameA(user, &size);
-    size = sizeof machine;
-    GetComputerNameA(machine, &size);
-    OSVERSIONINFOA version = {};
-    version.dwOSVersionInfoSize = sizeof version;
-    GetVersionExA(&version);
-    WIN32_FILE_ATTRIBUTE_DATA driver = {};
-    GetFileAttributesExA((support::WindowsDir() + kDriver).c_str(), GetFileExInfoStandard, &driver);
-    expected = Replace(expected, "{USER}", user);
-    expected = Replace(expected, "{MACHINE}", machine);
-    expected = Replace(expected, "{BUILD}", std::to_string(version.dwBuildNumber));
-    expected = Replace(expected, "{CSD}", version.szCSDVersion);
-    expected = Replace(expected, "{SIZE}", std::to_string(driver.nFileSizeLow));
-    expected = Replace(expected, "{FILEVERSION}", FileVersion(support::WindowsDir() + kDriver));
-
-    const std::vector<std::string> want = Lines(expected), got = Lines(report);
-    const std::regex date(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d)");
-    for (size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
-        const std::string w = i < want.size() ? want[i] : "(no line)";
-        const std::string g = i < got.size() ? got[i] : "(no line)";
-        const size_t mark = w.find("{DATE}");
-        if (mark != std::string::npos) {
-            EXPECT_TRUE(g.compare(0, mark, w, 0, mark) == 0 && std::regex_match(g.substr(std::min(mark, g.size())), date))
-                << "line " << i + 1 << ": " << g;
-        } else {
-            EXPECT_EQ(w, g) << "line " << i + 1;
-        }
-    }
-}
 
 // The machine as the support desk would meet it: a configured line and the maker's driver
 // inventory with one driver present and one gone.

@@ -1,5 +1,11 @@
 #include "ReportRun.h"
 
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <vector>
+
 #include "MessagePump.h"
 #include "TempFolder.h"
 
@@ -7,6 +13,7 @@ namespace wizard_test {
 
 namespace {
 constexpr WPARAM kReportHotKey = 1;
+const char kDriver[] = "\\System32\\drivers\\zavuderez.sys";
 }
 
 bool ReportRun::Start(const std::string& arguments) {
@@ -68,6 +75,73 @@ std::string TextOf(HWND window) {
     if (window) SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
     return text;
 }
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+namespace {
+
+// The installed file's "FileVersion" text, as its version resource holds it.
+std::string FileVersion(const std::string& path) {
+    DWORD handle = 0;
+    std::vector<char> data(GetFileVersionInfoSizeA(path.c_str(), &handle));
+    char* text = nullptr;
+    UINT length = 0;
+    if (data.empty() || !GetFileVersionInfoA(path.c_str(), 0, static_cast<DWORD>(data.size()), data.data()) ||
+        !VerQueryValueA(data.data(), "\\StringFileInfo\\040904B0\\FileVersion", reinterpret_cast<void**>(&text), &length))
+        return "(no version)";
+    return text;
+}
+
+std::string Replace(std::string text, const std::string& mark, const std::string& value) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+    return text;
+}
+
+}  // namespace
+
+// The expected report with what this machine decides filled in; {DATE} stands for a date and
+// time in the "%c" form and is matched as such.
+void ExpectReport(const std::string& expectedFile, const std::string& report) {
+    std::string expected;
+    ASSERT_TRUE(support::ReadFile(support::BuiltFile(expectedFile), expected)) << expectedFile;
+    char user[256] = {}, machine[256] = {};
+    DWORD size = sizeof user;
+    GetUserNameA(user, &size);
+    size = sizeof machine;
+    GetComputerNameA(machine, &size);
+    OSVERSIONINFOA version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    GetVersionExA(&version);
+    WIN32_FILE_ATTRIBUTE_DATA driver = {};
+    GetFileAttributesExA((support::WindowsDir() + kDriver).c_str(), GetFileExInfoStandard, &driver);
+    expected = Replace(expected, "{USER}", user);
+    expected = Replace(expected, "{MACHINE}", machine);
+    expected = Replace(expected, "{BUILD}", std::to_string(version.dwBuildNumber));
+    expected = Replace(expected, "{CSD}", version.szCSDVersion);
+    expected = Replace(expected, "{SIZE}", std::to_string(driver.nFileSizeLow));
+    expected = Replace(expected, "{FILEVERSION}", FileVersion(support::WindowsDir() + kDriver));
+
+    const std::vector<std::string> want = Lines(expected), got = Lines(report);
+    const std::regex date(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d)");
+    for (size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
+        const std::string w = i < want.size() ? want[i] : "(no line)";
+        const std::string g = i < got.size() ? got[i] : "(no line)";
+        const size_t mark = w.find("{DATE}");
+        if (mark != std::string::npos) {
+            EXPECT_TRUE(g.compare(0, mark, w, 0, mark) == 0 && std::regex_match(g.substr(std::min(mark, g.size())), date))
+                << "line " << i + 1 << ": " << g;
+        } else {
+            EXPECT_EQ(w, g) << "line " << i + 1;
+        }
+    }
+}
+
 
 std::string ReadReport(const std::string& path, bool& crlfEnds) {
     std::string bytes, text;

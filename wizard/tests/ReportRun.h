@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "MessageBoxResponder.h"
 #include "ProgramRun.h"
@@ -36,6 +37,13 @@ private:
 HWND FindControl(HWND root, int id, const char* className);
 // A window's text as its window procedure gives it (also of another process's controls).
 std::string TextOf(HWND window);
+
+// A text's lines, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+// Compares a report with an expected one (a file beside the test) line by line, with what the
+// machine decides filled in: {USER}, {MACHINE}, {BUILD}, {CSD}, the installed driver's {SIZE}
+// and {FILEVERSION}; {DATE} stands for a date and time in the "%c" form.
+void ExpectReport(const std::string& expectedFile, const std::string& report);
 
 // The report's lines, without their CR LF ends; `ends` tells whether every line ended in CR LF.
 std::string ReadReport(const std::string& path, bool& crlfEnds);
