@@ -223,10 +223,10 @@ void CHalvexBriCfgApp::HandOff(const char* commandLine) {
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOW;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(program, arguments.GetBuffer(arguments.GetLength()), nullptr, nullptr, FALSE,
-                        CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup, &process))
-        return;
+    const BOOL started = CreateProcessA(program, arguments.GetBuffer(arguments.GetLength()), nullptr, nullptr, FALSE,
+                                        CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup, &process);
     arguments.ReleaseBuffer();
+    if (!started) return;
     CloseHandle(process.hThread);
     if (HANDLE running = OpenProcess(SYNCHRONIZE, FALSE, process.dwProcessId)) {
         WaitForSingleObject(running, INFINITE);

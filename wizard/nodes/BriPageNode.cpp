@@ -10,15 +10,17 @@ struct ChangeRule {
     bool anyControl;  // false: only the buttons of kChangeButtons
 };
 const ChangeRule kChangeRules[] = {
-    {BN_CLICKED, "Button", false},   // second terminal, New..., Remove
-    {1, "ListBox", true},            // LBN_SELCHANGE
-    {1, "ComboBox", true},           // CBN_SELCHANGE
+    {BN_CLICKED, "Button", false},  // second terminal, New..., Remove
+    {1, "ListBox", true},           // LBN_SELCHANGE
+    {1, "ComboBox", true},          // CBN_SELCHANGE
     {CBN_EDITCHANGE, "ComboBox", true},
     {EN_CHANGE, "Edit", true},
 };
 const UINT kChangeButtons[] = {1010, 1013, 1014};
 
-bool IsMenuCommand(UINT nID, int nCode) { return (nCode == 0 || nCode == -1) && nID >= 0x8000 && nID <= 0xEFFF; }
+bool IsMenuCommand(UINT nID, int nCode) {
+    return (nCode == 0 || nCode == -1) && nID >= 0x8000 && nID <= 0xEFFF;
+}
 }  // namespace
 
 BOOL CBriPageNode::IsUserChange(HWND hPage, UINT nID, int nCode) {

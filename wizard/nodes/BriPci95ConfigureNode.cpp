@@ -13,14 +13,17 @@ CBriPci95ConfigureNode::CBriPci95ConfigureNode(const char* name, CBriPci95LineCo
     CBriPci95ConfigureNode::ResetSecondTerminal();
 }
 
-void CBriPci95ConfigureNode::ResetSecondTerminal() { ResetLineNumbers(*m_pLine); }
+void CBriPci95ConfigureNode::ResetSecondTerminal() {
+    ResetLineNumbers(*m_pLine);
+}
 
 void CBriPci95ConfigureNode::LoadPage() {
     CBriPci95LineConfig& line = *m_pLine;
     m_pSwitchTable = line.m_switchTable;
     m_bShowAll = line.m_allSwitchStyles;
     m_comboSwitch.ResetContent();
-    for (const CString& name : SwitchListNames(m_pSwitchTable, m_bShowAll != 0)) m_comboSwitch.AddString(name);
+    for (const CString& name : SwitchListNames(m_pSwitchTable, m_bShowAll != 0))
+        m_comboSwitch.AddString(name);
     LoadNumberParts(*this, line.m_dn[0], line.m_dn[1]);
     m_strFullNumber1 = line.m_dn[0];
     m_strFullNumber2 = line.m_dn[1];

@@ -8,7 +8,9 @@ CBriPci95PhoneNode::CBriPci95PhoneNode(const char* name, CBriPci95LineConfig* pL
     CBriPci95PhoneNode::ResetSecondTerminal();
 }
 
-void CBriPci95PhoneNode::ResetSecondTerminal() { ResetLineNumbers(*m_pLine); }
+void CBriPci95PhoneNode::ResetSecondTerminal() {
+    ResetLineNumbers(*m_pLine);
+}
 
 void CBriPci95PhoneNode::LoadPage() {
     m_pSwitchTable = m_pLine->m_switchTable;

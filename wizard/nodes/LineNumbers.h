@@ -64,7 +64,7 @@ void ResetLineNumbers(HOLDER& line) {
 // The number fields of a page, for StoreLineNumbers.
 template <class PAGE>
 PageNumbers NumbersOf(const PAGE& page) {
-    return {page.m_strArea1,   page.m_strExchange1,   page.m_strNumber1,     page.m_strArea2,
+    return {page.m_strArea1,     page.m_strExchange1, page.m_strNumber1,     page.m_strArea2,
             page.m_strExchange2, page.m_strNumber2,   page.m_strFullNumber1, page.m_strFullNumber2,
-            page.m_strSpid1,   page.m_strSpid2};
+            page.m_strSpid1,     page.m_strSpid2};
 }

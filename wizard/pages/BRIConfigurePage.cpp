@@ -1,7 +1,5 @@
 #include "BRIConfigurePage.h"
 
-#include <iterator>
-
 #include "CDataExchange.h"
 #include "DirectoryNumber.h"
 #include "NumberFields.h"
@@ -13,34 +11,28 @@
 IMPLEMENT_DYNCREATE(CBRIConfigurePage, CHalvexPropertyPage)
 
 BEGIN_MESSAGE_MAP(CBRIConfigurePage, CHalvexPropertyPage)
-    ON_BN_CLICKED(IDC_SHOW_ALL, OnShowAll)
-    ON_CBN_SELCHANGE(IDC_CFG_SWITCH, OnSwitchChange)
-    ON_BN_CLICKED(IDC_SECOND_TERMINAL, OnSecondTerminal)
-    ON_EN_CHANGE(IDC_CFG_AREA1, OnArea1Change)
-    ON_EN_CHANGE(IDC_CFG_EXCHANGE1, OnExchange1Change)
-    ON_EN_CHANGE(IDC_CFG_NUMBER1, OnNumber1Change)
-    ON_EN_CHANGE(IDC_CFG_AREA2, OnArea2Change)
-    ON_EN_CHANGE(IDC_CFG_EXCHANGE2, OnExchange2Change)
-    ON_EN_CHANGE(IDC_CFG_NUMBER2, OnNumber2Change)
-    ON_EN_CHANGE(IDC_CFG_SPID1, OnSpid1Change)
-    ON_EN_CHANGE(IDC_CFG_SPID2, OnSpid2Change)
-    ON_EN_CHANGE(IDC_FULL_NUMBER1, OnFullNumber1Change)
-    ON_EN_CHANGE(IDC_FULL_NUMBER2, OnFullNumber2Change)
+ON_BN_CLICKED(IDC_SHOW_ALL, OnShowAll)
+ON_CBN_SELCHANGE(IDC_CFG_SWITCH, OnSwitchChange)
+ON_BN_CLICKED(IDC_SECOND_TERMINAL, OnSecondTerminal)
+ON_EN_CHANGE(IDC_CFG_AREA1, OnArea1Change)
+ON_EN_CHANGE(IDC_CFG_EXCHANGE1, OnExchange1Change)
+ON_EN_CHANGE(IDC_CFG_NUMBER1, OnNumber1Change)
+ON_EN_CHANGE(IDC_CFG_AREA2, OnArea2Change)
+ON_EN_CHANGE(IDC_CFG_EXCHANGE2, OnExchange2Change)
+ON_EN_CHANGE(IDC_CFG_NUMBER2, OnNumber2Change)
+ON_EN_CHANGE(IDC_CFG_SPID1, OnSpid1Change)
+ON_EN_CHANGE(IDC_CFG_SPID2, OnSpid2Change)
+ON_EN_CHANGE(IDC_FULL_NUMBER1, OnFullNumber1Change)
+ON_EN_CHANGE(IDC_FULL_NUMBER2, OnFullNumber2Change)
 END_MESSAGE_MAP()
 
 namespace {
 // Its SPID leaves the area code out.
 constexpr const char* kAtt5essCustom = "AT&T 5ESS Custom";
 
-const UINT kEuropeanControls[] = {IDC_SUBADDRESS_LABEL1, IDC_SUBADDRESS_LABEL2, IDC_FULL_NUMBER1,
-                                  IDC_FULL_NUMBER2};
-const UINT kNorthAmericanControls[] = {IDC_SPID_LABEL1,   IDC_SPID_LABEL2, IDC_CFG_AREA1,     IDC_CFG_SEP1A,
-                                       IDC_CFG_EXCHANGE1, IDC_CFG_SEP1B,   IDC_CFG_NUMBER1,   IDC_CFG_AREA2,
-                                       IDC_SEP2A,         IDC_CFG_EXCHANGE2, IDC_SEP2B,       IDC_CFG_NUMBER2};
-const UINT kEuropeanSecond[] = {IDC_SUBADDRESS_LABEL2, IDC_FULL_NUMBER2, IDC_CFG_SPID2, IDC_TELEPHONE2};
-const UINT kNorthAmericanSecond[] = {IDC_TELEPHONE2,  IDC_SEP2A,       IDC_SEP2B,
-                                     IDC_CFG_AREA2,   IDC_CFG_EXCHANGE2, IDC_CFG_NUMBER2,
-                                     IDC_SPID_LABEL2, IDC_CFG_SPID2,   IDC_TELEPHONE2};
+const NumberFieldIds kFields = {IDC_CFG_AREA1,     IDC_CFG_EXCHANGE1, IDC_CFG_NUMBER1, IDC_CFG_AREA2,
+                                IDC_CFG_EXCHANGE2, IDC_CFG_NUMBER2,   IDC_CFG_SPID1,   IDC_CFG_SPID2,
+                                IDC_CFG_SEP1A,     IDC_CFG_SEP1B};
 }  // namespace
 
 CBRIConfigurePage::CBRIConfigurePage() : CHalvexPropertyPage(IDD_CONFIGURE) {}
@@ -50,9 +42,7 @@ CBRIConfigurePage::CBRIConfigurePage(UINT nIDTemplate) : CHalvexPropertyPage(nID
 void CBRIConfigurePage::DoDataExchange(CDataExchange* pDX) {
     CHalvexPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_CFG_SWITCH, m_comboSwitch);
-    ExchangeNumberFields(pDX, *this,
-                         {IDC_CFG_AREA1, IDC_CFG_EXCHANGE1, IDC_CFG_NUMBER1, IDC_CFG_AREA2, IDC_CFG_EXCHANGE2,
-                          IDC_CFG_NUMBER2, IDC_CFG_SPID1, IDC_CFG_SPID2});
+    ExchangeNumberFields(pDX, *this, kFields);
     DDX_CBString(pDX, IDC_CFG_SWITCH, m_strSwitchName);
     DDX_Check(pDX, IDC_SHOW_ALL, m_bShowAll);
 }
@@ -73,7 +63,8 @@ BOOL CBRIConfigurePage::OnSetActive() {
 void CBRIConfigurePage::FillSwitchList() {
     UpdateData(TRUE);
     m_comboSwitch.ResetContent();
-    for (const CString& name : SwitchListNames(m_pSwitchTable, m_bShowAll != 0)) m_comboSwitch.AddString(name);
+    for (const CString& name : SwitchListNames(m_pSwitchTable, m_bShowAll != 0))
+        m_comboSwitch.AddString(name);
 }
 
 void CBRIConfigurePage::OnShowAll() {
@@ -105,8 +96,7 @@ void CBRIConfigurePage::OnSwitchChange() {
 void CBRIConfigurePage::ShowSwitchGroupControls() {
     if (m_strSwitchName.IsEmpty() || !m_pSwitchTable) return;
     bool european = m_pSwitchTable->IsEuropeanName(m_strSwitchName);
-    ShowControls(kEuropeanControls, std::size(kEuropeanControls), european ? SW_SHOW : SW_HIDE);
-    ShowControls(kNorthAmericanControls, std::size(kNorthAmericanControls), european ? SW_HIDE : SW_SHOW);
+    ShowNumberGroups(*this, kFields, european);
 }
 
 void CBRIConfigurePage::EnableSecondTerminal() {
@@ -115,13 +105,13 @@ void CBRIConfigurePage::EnableSecondTerminal() {
     if (selected == CB_ERR) return;
     CString name;
     m_comboSwitch.GetLBText(selected, name);
-    if (m_pSwitchTable && m_pSwitchTable->IsEuropeanName(name))
-        EnableControls(kEuropeanSecond, std::size(kEuropeanSecond), m_bSecondTerminal);
-    else
-        EnableControls(kNorthAmericanSecond, std::size(kNorthAmericanSecond), m_bSecondTerminal);
+    EnableSecondTerminalFields(*this, kFields, m_pSwitchTable && m_pSwitchTable->IsEuropeanName(name),
+                               m_bSecondTerminal);
 }
 
-void CBRIConfigurePage::OnSecondTerminal() { EnableSecondTerminal(); }
+void CBRIConfigurePage::OnSecondTerminal() {
+    EnableSecondTerminal();
+}
 
 void CBRIConfigurePage::ComposeSpid(int terminal) {
     if (m_strSwitchName.IsEmpty()) return;
@@ -136,23 +126,32 @@ void CBRIConfigurePage::ComposeSpid(int terminal) {
     UpdateData(FALSE);
 }
 
-void CBRIConfigurePage::NumberPartChanged(CString& member, CEdit& edit, int fullAt, UINT nextId, int terminal) {
+void CBRIConfigurePage::NumberPartChanged(CString& member, CEdit& edit, int fullAt, UINT nextId,
+                                          int terminal) {
     CheckNumericEntry(member, edit);
     if (member.GetLength() >= fullAt)
         if (CWnd* next = GetDlgItem(nextId)) GotoDlgCtrl(next);
     ComposeSpid(terminal);
 }
 
-void CBRIConfigurePage::OnArea1Change() { NumberPartChanged(m_strArea1, m_editArea1, 3, IDC_CFG_EXCHANGE1, 1); }
+void CBRIConfigurePage::OnArea1Change() {
+    NumberPartChanged(m_strArea1, m_editArea1, 3, IDC_CFG_EXCHANGE1, 1);
+}
 void CBRIConfigurePage::OnExchange1Change() {
     NumberPartChanged(m_strExchange1, m_editExchange1, 3, IDC_CFG_NUMBER1, 1);
 }
-void CBRIConfigurePage::OnNumber1Change() { NumberPartChanged(m_strNumber1, m_editNumber1, 4, IDC_CFG_SPID1, 1); }
-void CBRIConfigurePage::OnArea2Change() { NumberPartChanged(m_strArea2, m_editArea2, 3, IDC_CFG_EXCHANGE2, 2); }
+void CBRIConfigurePage::OnNumber1Change() {
+    NumberPartChanged(m_strNumber1, m_editNumber1, 4, IDC_CFG_SPID1, 1);
+}
+void CBRIConfigurePage::OnArea2Change() {
+    NumberPartChanged(m_strArea2, m_editArea2, 3, IDC_CFG_EXCHANGE2, 2);
+}
 void CBRIConfigurePage::OnExchange2Change() {
     NumberPartChanged(m_strExchange2, m_editExchange2, 3, IDC_CFG_NUMBER2, 2);
 }
-void CBRIConfigurePage::OnNumber2Change() { NumberPartChanged(m_strNumber2, m_editNumber2, 4, IDC_CFG_SPID2, 2); }
+void CBRIConfigurePage::OnNumber2Change() {
+    NumberPartChanged(m_strNumber2, m_editNumber2, 4, IDC_CFG_SPID2, 2);
+}
 
 void CBRIConfigurePage::OnSpid1Change() {
     m_bSpid1Typed = 1;
@@ -162,5 +161,9 @@ void CBRIConfigurePage::OnSpid2Change() {
     m_bSpid2Typed = 1;
     CheckNumericEntry(m_strSpid2, m_editSpid2);
 }
-void CBRIConfigurePage::OnFullNumber1Change() { CheckNumericEntry(m_strFullNumber1, m_editFullNumber1); }
-void CBRIConfigurePage::OnFullNumber2Change() { CheckNumericEntry(m_strFullNumber2, m_editFullNumber2); }
+void CBRIConfigurePage::OnFullNumber1Change() {
+    CheckNumericEntry(m_strFullNumber1, m_editFullNumber1);
+}
+void CBRIConfigurePage::OnFullNumber2Change() {
+    CheckNumericEntry(m_strFullNumber2, m_editFullNumber2);
+}

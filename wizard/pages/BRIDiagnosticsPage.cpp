@@ -9,7 +9,7 @@
 IMPLEMENT_DYNCREATE(CBRIDiagnosticsPage, CHalvexPropertyPage)
 
 BEGIN_MESSAGE_MAP(CBRIDiagnosticsPage, CHalvexPropertyPage)
-    ON_WM_TIMER()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace {
@@ -70,9 +70,9 @@ int CBRIDiagnosticsPage::RefreshStatus() {
     CHalvexBriCfgApp& app = WizardApp();
     if (app.m_adapters.GetSize() > 0) {
         CString error;
-        summary = app.m_adapters.GetAt(0)->GetLineSummary(error, m_nLogicalTerminals, m_wSwitchStyle, &status,
-                                                           &activation, &links[0], &links[1], &links[2],
-                                                           &links[3]);
+        summary =
+            app.m_adapters.GetAt(0)->GetLineSummary(error, m_nLogicalTerminals, m_wSwitchStyle, &status,
+                                                    &activation, &links[0], &links[1], &links[2], &links[3]);
     }
     if (summary == kDriverLost) {
         AfxMessageBox(kDriverLostText, MB_OK | MB_ICONSTOP);

@@ -2,4 +2,6 @@
 
 IMPLEMENT_DYNCREATE(CBRIPhoneNumbersPCMCIAPage, CBRIPhoneNumbersPropertyPage)
 
-void CBRIPhoneNumbersPCMCIAPage::SetButtons() { SetSheetButtons(PSWIZB_BACK | PSWIZB_NEXT); }
+void CBRIPhoneNumbersPCMCIAPage::SetButtons() {
+    SetSheetButtons(PSWIZB_BACK | PSWIZB_NEXT);
+}

@@ -1,7 +1,5 @@
 #include "BRIPhoneNumbersPropertyPage.h"
 
-#include <iterator>
-
 #include "CDataExchange.h"
 #include "DirectoryNumber.h"
 #include "HalvexBriCfgApp.h"
@@ -13,40 +11,32 @@
 IMPLEMENT_DYNCREATE(CBRIPhoneNumbersPropertyPage, CHalvexPropertyPage)
 
 BEGIN_MESSAGE_MAP(CBRIPhoneNumbersPropertyPage, CHalvexPropertyPage)
-    ON_EN_UPDATE(IDC_PH_AREA1, OnArea1Update)
-    ON_EN_UPDATE(IDC_PH_EXCHANGE1, OnExchange1Update)
-    ON_EN_UPDATE(IDC_PH_NUMBER1, OnNumber1Update)
-    ON_EN_UPDATE(IDC_PH_AREA2, OnArea2Update)
-    ON_EN_UPDATE(IDC_PH_EXCHANGE2, OnExchange2Update)
-    ON_EN_UPDATE(IDC_PH_NUMBER2, OnNumber2Update)
-    ON_EN_CHANGE(IDC_PH_SPID1, OnSpid1Change)
-    ON_EN_CHANGE(IDC_PH_SPID2, OnSpid2Change)
-    ON_EN_UPDATE(IDC_FULL_NUMBER1, OnFullNumber1Update)
-    ON_EN_UPDATE(IDC_FULL_NUMBER2, OnFullNumber2Update)
-    ON_BN_CLICKED(IDC_SECOND_TERMINAL, OnSecondTerminal)
+ON_EN_UPDATE(IDC_PH_AREA1, OnArea1Update)
+ON_EN_UPDATE(IDC_PH_EXCHANGE1, OnExchange1Update)
+ON_EN_UPDATE(IDC_PH_NUMBER1, OnNumber1Update)
+ON_EN_UPDATE(IDC_PH_AREA2, OnArea2Update)
+ON_EN_UPDATE(IDC_PH_EXCHANGE2, OnExchange2Update)
+ON_EN_UPDATE(IDC_PH_NUMBER2, OnNumber2Update)
+ON_EN_CHANGE(IDC_PH_SPID1, OnSpid1Change)
+ON_EN_CHANGE(IDC_PH_SPID2, OnSpid2Change)
+ON_EN_UPDATE(IDC_FULL_NUMBER1, OnFullNumber1Update)
+ON_EN_UPDATE(IDC_FULL_NUMBER2, OnFullNumber2Update)
+ON_BN_CLICKED(IDC_SECOND_TERMINAL, OnSecondTerminal)
 END_MESSAGE_MAP()
 
 namespace {
 constexpr int kAtt5essCustom = 7;  // its SPID leaves the area code out
 
-const UINT kEuropeanControls[] = {IDC_SUBADDRESS_LABEL1, IDC_SUBADDRESS_LABEL2, IDC_FULL_NUMBER1,
-                                  IDC_FULL_NUMBER2};
-const UINT kNorthAmericanControls[] = {IDC_SPID_LABEL1,  IDC_SPID_LABEL2, IDC_PH_AREA1, IDC_PH_SEP1A,
-                                       IDC_PH_EXCHANGE1, IDC_PH_SEP1B,    IDC_PH_NUMBER1, IDC_PH_AREA2,
-                                       IDC_SEP2A,        IDC_PH_EXCHANGE2, IDC_SEP2B,    IDC_PH_NUMBER2};
-const UINT kEuropeanSecond[] = {IDC_SUBADDRESS_LABEL2, IDC_FULL_NUMBER2, IDC_PH_SPID2, IDC_TELEPHONE2};
-const UINT kNorthAmericanSecond[] = {IDC_TELEPHONE2,   IDC_SEP2A,      IDC_SEP2B,
-                                     IDC_PH_AREA2,     IDC_PH_EXCHANGE2, IDC_PH_NUMBER2,
-                                     IDC_SPID_LABEL2,  IDC_PH_SPID2,   IDC_TELEPHONE2};
+const NumberFieldIds kFields = {IDC_PH_AREA1,     IDC_PH_EXCHANGE1, IDC_PH_NUMBER1, IDC_PH_AREA2,
+                                IDC_PH_EXCHANGE2, IDC_PH_NUMBER2,   IDC_PH_SPID1,   IDC_PH_SPID2,
+                                IDC_PH_SEP1A,     IDC_PH_SEP1B};
 }  // namespace
 
 CBRIPhoneNumbersPropertyPage::CBRIPhoneNumbersPropertyPage() : CHalvexPropertyPage(IDD_PHONE_NUMBERS) {}
 
 void CBRIPhoneNumbersPropertyPage::DoDataExchange(CDataExchange* pDX) {
     CHalvexPropertyPage::DoDataExchange(pDX);
-    ExchangeNumberFields(pDX, *this,
-                         {IDC_PH_AREA1, IDC_PH_EXCHANGE1, IDC_PH_NUMBER1, IDC_PH_AREA2, IDC_PH_EXCHANGE2,
-                          IDC_PH_NUMBER2, IDC_PH_SPID1, IDC_PH_SPID2});
+    ExchangeNumberFields(pDX, *this, kFields);
 }
 
 BOOL CBRIPhoneNumbersPropertyPage::OnInitDialog() {
@@ -66,23 +56,24 @@ BOOL CBRIPhoneNumbersPropertyPage::OnSetActive() {
     return CHalvexPropertyPage::OnSetActive();
 }
 
-void CBRIPhoneNumbersPropertyPage::SetButtons() { SetSheetButtons(PSWIZB_BACK | PSWIZB_FINISH); }
+void CBRIPhoneNumbersPropertyPage::SetButtons() {
+    SetSheetButtons(PSWIZB_BACK | PSWIZB_FINISH);
+}
 
 void CBRIPhoneNumbersPropertyPage::ShowSwitchGroupControls() {
     bool european = m_pSwitchTable && m_pSwitchTable->IsEuropean(m_nSwitchStyle);
-    ShowControls(kEuropeanControls, std::size(kEuropeanControls), european ? SW_SHOW : SW_HIDE);
-    ShowControls(kNorthAmericanControls, std::size(kNorthAmericanControls), european ? SW_HIDE : SW_SHOW);
+    ShowNumberGroups(*this, kFields, european);
 }
 
 void CBRIPhoneNumbersPropertyPage::EnableSecondTerminal() {
     UpdateData(TRUE);
-    if (m_pSwitchTable && m_pSwitchTable->IsEuropean(m_nSwitchStyle))
-        EnableControls(kEuropeanSecond, std::size(kEuropeanSecond), m_bSecondTerminal);
-    else
-        EnableControls(kNorthAmericanSecond, std::size(kNorthAmericanSecond), m_bSecondTerminal);
+    EnableSecondTerminalFields(*this, kFields, m_pSwitchTable && m_pSwitchTable->IsEuropean(m_nSwitchStyle),
+                               m_bSecondTerminal);
 }
 
-void CBRIPhoneNumbersPropertyPage::OnSecondTerminal() { EnableSecondTerminal(); }
+void CBRIPhoneNumbersPropertyPage::OnSecondTerminal() {
+    EnableSecondTerminal();
+}
 
 void CBRIPhoneNumbersPropertyPage::ComposeSpid(int terminal) {
     bool withoutArea = m_nSwitchStyle == kAtt5essCustom;
@@ -131,15 +122,18 @@ void CBRIPhoneNumbersPropertyPage::OnSpid2Change() {
     CheckNumericEntry(m_strSpid2, m_editSpid2);
     SetButtons();
 }
-void CBRIPhoneNumbersPropertyPage::OnFullNumber1Update() { CheckNumericEntry(m_strFullNumber1, m_editFullNumber1); }
-void CBRIPhoneNumbersPropertyPage::OnFullNumber2Update() { CheckNumericEntry(m_strFullNumber2, m_editFullNumber2); }
+void CBRIPhoneNumbersPropertyPage::OnFullNumber1Update() {
+    CheckNumericEntry(m_strFullNumber1, m_editFullNumber1);
+}
+void CBRIPhoneNumbersPropertyPage::OnFullNumber2Update() {
+    CheckNumericEntry(m_strFullNumber2, m_editFullNumber2);
+}
 
 BOOL CBRIPhoneNumbersPropertyPage::CheckTerminal(int terminal) {
-    CString message = terminal == 1
-                          ? m_pSwitchTable->CheckNumbers(m_nSwitchStyle, m_strArea1, m_strExchange1,
-                                                         m_strNumber1, m_strSpid1)
-                          : m_pSwitchTable->CheckNumbers(m_nSwitchStyle, m_strArea2, m_strExchange2,
-                                                         m_strNumber2, m_strSpid2);
+    CString message = terminal == 1 ? m_pSwitchTable->CheckNumbers(m_nSwitchStyle, m_strArea1, m_strExchange1,
+                                                                   m_strNumber1, m_strSpid1)
+                                    : m_pSwitchTable->CheckNumbers(m_nSwitchStyle, m_strArea2, m_strExchange2,
+                                                                   m_strNumber2, m_strSpid2);
     if (message.IsEmpty()) return TRUE;
     ::MessageBoxA(m_hWnd, message, terminal == 1 ? "Logical Terminal #1" : "Logical Terminal #2", MB_OK);
     return FALSE;
@@ -159,6 +153,8 @@ BOOL CBRIPhoneNumbersPropertyPage::OnWizardFinish() {
     return FALSE;
 }
 
-BOOL CBRIPhoneNumbersPropertyPage::OnQueryCancel() { return ConfirmCancelInstall(); }
+BOOL CBRIPhoneNumbersPropertyPage::OnQueryCancel() {
+    return ConfirmCancelInstall();
+}
 
 void CBRIPhoneNumbersPropertyPage::OnOK() {}

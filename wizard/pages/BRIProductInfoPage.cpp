@@ -14,12 +14,6 @@ IMPLEMENT_DYNCREATE(CBRIProductInfoPage, CHalvexPropertyPage)
 
 namespace {
 constexpr DWORD kWindowsNT = 2;
-
-CString SystemDirectory() {
-    char directory[MAX_PATH] = {};
-    UINT length = GetSystemDirectoryA(directory, sizeof directory);
-    return length > 0 && length < sizeof directory ? CString(directory) : CString();
-}
 }  // namespace
 
 CBRIProductInfoPage::CBRIProductInfoPage() : CHalvexPropertyPage(IDD_PRODUCT_INFO) {}

@@ -8,8 +8,8 @@
 IMPLEMENT_DYNCREATE(CBRISwitchPropertyPage, CHalvexPropertyPage)
 
 BEGIN_MESSAGE_MAP(CBRISwitchPropertyPage, CHalvexPropertyPage)
-    ON_BN_CLICKED(IDC_SHOW_ALL, OnShowAll)
-    ON_LBN_SELCHANGE(IDC_SWITCH_LIST, OnSelChange)
+ON_BN_CLICKED(IDC_SHOW_ALL, OnShowAll)
+ON_LBN_SELCHANGE(IDC_SWITCH_LIST, OnSelChange)
 END_MESSAGE_MAP()
 
 CBRISwitchPropertyPage::CBRISwitchPropertyPage() : CHalvexPropertyPage(IDD_SWITCH_TYPE) {}
@@ -61,6 +61,10 @@ void CBRISwitchPropertyPage::OnSelChange() {
     SetButtons();
 }
 
-void CBRISwitchPropertyPage::SetButtons() { SetSheetButtons(PSWIZB_NEXT); }
+void CBRISwitchPropertyPage::SetButtons() {
+    SetSheetButtons(PSWIZB_NEXT);
+}
 
-BOOL CBRISwitchPropertyPage::OnQueryCancel() { return ConfirmCancelInstall(); }
+BOOL CBRISwitchPropertyPage::OnQueryCancel() {
+    return ConfirmCancelInstall();
+}

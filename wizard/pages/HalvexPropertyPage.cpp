@@ -12,7 +12,7 @@
 IMPLEMENT_DYNCREATE(CHalvexPropertyPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CHalvexPropertyPage, CPropertyPage)
-    ON_MESSAGE(MCIWNDM_NOTIFYMODE, OnNotifyMode)
+ON_MESSAGE(MCIWNDM_NOTIFYMODE, OnNotifyMode)
 END_MESSAGE_MAP()
 
 namespace {
@@ -118,7 +118,9 @@ void CHalvexPropertyPage::AddToolTip(CWnd* pControl, UINT nStringId) {
     m_pToolTip->AddTool(pControl, nStringId);
 }
 
-void CHalvexPropertyPage::ActivateToolTips() { m_pToolTip->Activate(TRUE); }
+void CHalvexPropertyPage::ActivateToolTips() {
+    m_pToolTip->Activate(TRUE);
+}
 
 void CHalvexPropertyPage::ShowControls(const UINT* ids, size_t count, int nCmdShow) const {
     for (size_t i = 0; i < count; ++i)

@@ -44,12 +44,12 @@ public:
     CMapStringToOb* m_pProfileMap = nullptr;        // PC Card pages; not owned
     CToolTipCtrl* m_pToolTip;                       // owned
 
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-
     // Shows (SW_SHOW, SW_HIDE) or enables a set of the page's controls.
     void ShowControls(const UINT* ids, size_t count, int nCmdShow) const;
     void EnableControls(const UINT* ids, size_t count, BOOL bEnable) const;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     // Asks the sheet for its wizard buttons (PSWIZB_).
     void SetSheetButtons(DWORD dwFlags) const;
     // The install wizard's question before it is cancelled: TRUE when the user wants to cancel.

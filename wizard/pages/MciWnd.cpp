@@ -9,25 +9,28 @@ IMPLEMENT_DYNAMIC(CMciWnd, CWnd)
 WNDPROC CMciWnd::s_pfnSuper = nullptr;
 
 BEGIN_MESSAGE_MAP(CMciWnd, CWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_DRAWITEM()
-    ON_WM_MEASUREITEM()
-    ON_WM_DELETEITEM()
-    ON_WM_COMPAREITEM()
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_DRAWITEM()
+ON_WM_MEASUREITEM()
+ON_WM_DELETEITEM()
+ON_WM_COMPAREITEM()
 END_MESSAGE_MAP()
 
 BOOL CMciWnd::Create(CWnd* pParent, DWORD dwStyle, const char* lpszFile) {
     HookWindowCreate(this);
-    HWND hWnd = MCIWndCreateA(pParent ? pParent->m_hWnd : nullptr, AfxGetInstanceHandle(), dwStyle,
-                              lpszFile);
+    HWND hWnd = MCIWndCreateA(pParent ? pParent->m_hWnd : nullptr, AfxGetInstanceHandle(), dwStyle, lpszFile);
     if (!UnhookWindowCreate()) PostNcDestroy();
     return hWnd != nullptr;
 }
 
-WNDPROC* CMciWnd::GetSuperWndProcAddr() { return &s_pfnSuper; }
+WNDPROC* CMciWnd::GetSuperWndProcAddr() {
+    return &s_pfnSuper;
+}
 
-int CMciWnd::OnCreate(LPCREATESTRUCTA) { return Default() == -1 ? -1 : 0; }
+int CMciWnd::OnCreate(LPCREATESTRUCTA) {
+    return Default() == -1 ? -1 : 0;
+}
 
 void CMciWnd::OnDestroy() {
     // The device goes with its window.
@@ -36,13 +39,21 @@ void CMciWnd::OnDestroy() {
     Default();
 }
 
-void CMciWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
+void CMciWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) {
+    Default();
+}
 
-void CMciWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
+void CMciWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) {
+    Default();
+}
 
-void CMciWnd::OnDeleteItem(int, LPDELETEITEMSTRUCT) { Default(); }
+void CMciWnd::OnDeleteItem(int, LPDELETEITEMSTRUCT) {
+    Default();
+}
 
-int CMciWnd::OnCompareItem(int, LPCOMPAREITEMSTRUCT) { return static_cast<int>(Default()); }
+int CMciWnd::OnCompareItem(int, LPCOMPAREITEMSTRUCT) {
+    return static_cast<int>(Default());
+}
 
 BOOL CMciWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     // The MCI window's own commands (its menu and play bar) first.

@@ -27,7 +27,6 @@ public:
     int OnCompareItem(int nIDCtl, LPCOMPAREITEMSTRUCT lpCompareItemStruct);
 
 protected:
-
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -7,7 +7,17 @@
 
 struct NumberFieldIds {
     int area1, exchange1, number1, area2, exchange2, number2, spid1, spid2;
+    int separator1a, separator1b;  // between terminal 1's parts
 };
+
+class CHalvexPropertyPage;
+
+// European switch types show the whole numbers and the sub-address labels; the others the three
+// parts with their separators and the SPID labels.
+void ShowNumberGroups(const CHalvexPropertyPage& page, const NumberFieldIds& ids, bool european);
+// Terminal 2's fields of the switch type's group, enabled or not.
+void EnableSecondTerminalFields(const CHalvexPropertyPage& page, const NumberFieldIds& ids, bool european,
+                                BOOL enable);
 
 template <class PAGE>
 void ExchangeNumberFields(CDataExchange* pDX, PAGE& page, const NumberFieldIds& ids) {
@@ -26,11 +36,16 @@ void ExchangeNumberFields(CDataExchange* pDX, PAGE& page, const NumberFieldIds& 
         CString& member;
         int maxChars;  // 0: no limit
     } fields[] = {
-        {ids.area1, page.m_strArea1, 3},     {ids.exchange1, page.m_strExchange1, 3},
-        {ids.number1, page.m_strNumber1, 4}, {ids.area2, page.m_strArea2, 3},
-        {ids.exchange2, page.m_strExchange2, 3}, {ids.number2, page.m_strNumber2, 4},
-        {ids.spid1, page.m_strSpid1, 0},     {ids.spid2, page.m_strSpid2, 0},
-        {IDC_FULL_NUMBER1, page.m_strFullNumber1, 0}, {IDC_FULL_NUMBER2, page.m_strFullNumber2, 0},
+        {ids.area1, page.m_strArea1, 3},
+        {ids.exchange1, page.m_strExchange1, 3},
+        {ids.number1, page.m_strNumber1, 4},
+        {ids.area2, page.m_strArea2, 3},
+        {ids.exchange2, page.m_strExchange2, 3},
+        {ids.number2, page.m_strNumber2, 4},
+        {ids.spid1, page.m_strSpid1, 0},
+        {ids.spid2, page.m_strSpid2, 0},
+        {IDC_FULL_NUMBER1, page.m_strFullNumber1, 0},
+        {IDC_FULL_NUMBER2, page.m_strFullNumber2, 0},
     };
     for (const auto& field : fields) {
         DDX_Text(pDX, field.id, field.member);

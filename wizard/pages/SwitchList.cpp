@@ -24,4 +24,6 @@ std::vector<CString> SwitchListNames(const CSwitchTypeMap* table, bool showAll) 
     return Names(table, showAll, WizardApp().m_european ? European : NorthAmerican);
 }
 
-std::vector<CString> AllSwitchNames(const CSwitchTypeMap* table) { return Names(table, true, 0); }
+std::vector<CString> AllSwitchNames(const CSwitchTypeMap* table) {
+    return Names(table, true, 0);
+}

@@ -5,8 +5,9 @@
   the four models, 356 x 72, 256 colours;
 - status-*-32.bmp: the setup dialog's line-status signs (stop, yield, go, unknown), 32 x 32, and
   status-*-50.bmp: the Diagnostics page's, 50 x 50, 16 colours;
-- globe.avi: the pages' animation, a turning globe, 96 x 96, 24 frames of 8 bits with a palette
-  (uncompressed DIB frames, which every MCI video driver plays).
+- globe.avi: the pages' animation, a turning globe, 24 frames of 8 bits with a palette
+  (uncompressed DIB frames, which every MCI video driver plays), 120 x 122: the pages'
+  placeholder of 80 x 75 dialog units in MS Sans Serif 8, so that the frames are not stretched.
 Run it again after a change and commit what it writes; the build uses the committed files."""
 import math
 import struct
@@ -275,19 +276,18 @@ def is_land(lat, lon):
     return False
 
 
-GLOBE_SIZE, GLOBE_FRAMES = 96, 24
+GLOBE_WIDTH, GLOBE_HEIGHT, GLOBE_FRAMES = 120, 122, 24
 
 
 def globe_frame(turn):
     """One frame: the globe turned by `turn` degrees, lit from the upper left."""
-    size = GLOBE_SIZE
-    c = Canvas(size, size, SILVER)
-    r = size / 2 - 3
-    m = size / 2
+    c = Canvas(GLOBE_WIDTH, GLOBE_HEIGHT, SILVER)
+    r = min(GLOBE_WIDTH, GLOBE_HEIGHT) / 2 - 4
+    mx, my = GLOBE_WIDTH / 2, GLOBE_HEIGHT / 2
     light = (-0.5, -0.55, 0.67)
-    for y in range(size):
-        for x in range(size):
-            nx, ny = (x + 0.5 - m) / r, (y + 0.5 - m) / r
+    for y in range(GLOBE_HEIGHT):
+        for x in range(GLOBE_WIDTH):
+            nx, ny = (x + 0.5 - mx) / r, (y + 0.5 - my) / r
             d = nx * nx + ny * ny
             if d > 1:
                 if d <= (1 + 1.6 / r) ** 2:
@@ -347,13 +347,13 @@ def riff_list(kind, tag, data):
 
 def write_avi(path, frames, rate):
     """An uncompressed 8-bit AVI: one video stream of DIB frames sharing one palette, indexed."""
-    size = frames[0].w
+    width, height = frames[0].w, frames[0].h
     header, colours, _ = dib(frames[0], 8, PALETTE_256)
     frame_bytes = len(dib(frames[0], 8, PALETTE_256)[2])
     avih = struct.pack("<IIIIIIIIII4I", 1000000 // rate, frame_bytes * rate, 0, 0x10, len(frames),
-                       0, 1, frame_bytes, size, size, 0, 0, 0, 0)
+                       0, 1, frame_bytes, width, height, 0, 0, 0, 0)
     strh = struct.pack("<4s4sIHHIIIIIIIIhhhh", b"vids", b"DIB ", 0, 0, 0, 0, 1, rate, 0,
-                       len(frames), frame_bytes, 0xFFFFFFFF, 0, 0, 0, size, size)
+                       len(frames), frame_bytes, 0xFFFFFFFF, 0, 0, 0, width, height)
     strf = header + colours
     hdrl = riff_list(b"LIST", b"hdrl", chunk(b"avih", avih)
                      + riff_list(b"LIST", b"strl", chunk(b"strh", strh) + chunk(b"strf", strf)))

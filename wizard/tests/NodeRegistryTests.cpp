@@ -51,7 +51,9 @@ protected:
         sheet = std::make_unique<PageSheet>();
         ASSERT_TRUE(sheet->Show(pages));
     }
-    HWND Control(UINT id) { return GetDlgItem(line->m_pageNodes[0]->GetPage()->m_hWnd, static_cast<int>(id)); }
+    HWND Control(UINT id) {
+        return GetDlgItem(line->m_pageNodes[0]->GetPage()->m_hWnd, static_cast<int>(id));
+    }
 
     support::RegistrySandbox sandbox;
     support::MessageBoxResponder boxes;
@@ -64,11 +66,11 @@ protected:
 
 TEST_F(ConfigureRoundTrip, UnchangedPageWritesTheSameValues) {
     const std::vector<Value> stored = {
-        Sz("Line0.SwitchStyle", "8"),           Dword("AllSwitchStyles", 0),
-        Sz("Line0.LogicalTerminals", "2"),      Sz("Line0.LTerm0.SPID", "20655512340100"),
-        Sz("Line0.LTerm0.SubAddress", ""),      Sz("Line0.LTerm0.TEI", "127"),
-        Sz("Line0.LTerm0.DN", "2065551234"),    Sz("Line0.LTerm1.SPID", "5551235"),
-        Sz("Line0.LTerm1.SubAddress", ""),      Sz("Line0.LTerm1.TEI", "127"),
+        Sz("Line0.SwitchStyle", "8"),        Dword("AllSwitchStyles", 0),
+        Sz("Line0.LogicalTerminals", "2"),   Sz("Line0.LTerm0.SPID", "20655512340100"),
+        Sz("Line0.LTerm0.SubAddress", ""),   Sz("Line0.LTerm0.TEI", "127"),
+        Sz("Line0.LTerm0.DN", "2065551234"), Sz("Line0.LTerm1.SPID", "5551235"),
+        Sz("Line0.LTerm1.SubAddress", ""),   Sz("Line0.LTerm1.TEI", "127"),
         Sz("Line0.LTerm1.DN", "5551235")};
     PutValues(HKEY_LOCAL_MACHINE, kNet, stored);
     ReadLine();
@@ -82,9 +84,10 @@ TEST_F(ConfigureRoundTrip, UnchangedPageWritesTheSameValues) {
 }
 
 TEST_F(ConfigureRoundTrip, EditedPageWritesTheEdit) {
-    PutValues(HKEY_LOCAL_MACHINE, kNet,
-              {Sz("Line0.SwitchStyle", "5"), Sz("Line0.LogicalTerminals", "2"), Sz("Line0.LTerm0.DN", "5551234"),
-               Sz("Line0.LTerm0.SPID", "55512340101"), Sz("Line0.LTerm1.DN", "5559999")});
+    PutValues(
+        HKEY_LOCAL_MACHINE, kNet,
+        {Sz("Line0.SwitchStyle", "5"), Sz("Line0.LogicalTerminals", "2"), Sz("Line0.LTerm0.DN", "5551234"),
+         Sz("Line0.LTerm0.SPID", "55512340101"), Sz("Line0.LTerm1.DN", "5559999")});
     ReadLine();
     NoticeWindow main;
     Click(Control(IDC_SECOND_TERMINAL));  // one terminal from now on
@@ -95,15 +98,15 @@ TEST_F(ConfigureRoundTrip, EditedPageWritesTheEdit) {
     EXPECT_EQ(5, main.notices);
     ASSERT_TRUE(sheet->sheet.SetActivePage(1));
     ASSERT_EQ(0, line->Write());
-    ExpectExactValues(HKEY_LOCAL_MACHINE, kNet,
-                      {Sz("Line0.SwitchStyle", "7"), Dword("AllSwitchStyles", 0),
-                       Sz("Line0.LogicalTerminals", "1"), Sz("Line0.LTerm0.SPID", "0155512340"),
-                       Sz("Line0.LTerm0.SubAddress", ""), Sz("Line0.LTerm0.TEI", "127"),
-                       Sz("Line0.LTerm0.DN", "3035551234")});
+    ExpectExactValues(
+        HKEY_LOCAL_MACHINE, kNet,
+        {Sz("Line0.SwitchStyle", "7"), Dword("AllSwitchStyles", 0), Sz("Line0.LogicalTerminals", "1"),
+         Sz("Line0.LTerm0.SPID", "0155512340"), Sz("Line0.LTerm0.SubAddress", ""),
+         Sz("Line0.LTerm0.TEI", "127"), Sz("Line0.LTerm0.DN", "3035551234")});
     // The TAPI copy of terminal 1 has the same numbers.
     ExpectExactValues(HKEY_LOCAL_MACHINE, std::string(kTapi) + "\\Line0\\Channel0",
-                      {Sz("SPID", "0155512340"), Sz("TEI", "127"), Sz("Phone", "3035551234"), Sz("SubAddress", ""),
-                       Binary4("Properties", 0)});
+                      {Sz("SPID", "0155512340"), Sz("TEI", "127"), Sz("Phone", "3035551234"),
+                       Sz("SubAddress", ""), Binary4("Properties", 0)});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
 #include <vfw.h>
 
 #include <memory>
@@ -47,7 +48,8 @@ protected:
     // The animation window reports that it stopped.
     static void Stopped(CHalvexPropertyPage& page) {
         MCIWndStop(page.m_animation.m_hWnd);
-        page.SendMessage(MCIWNDM_NOTIFYMODE, reinterpret_cast<WPARAM>(page.m_animation.m_hWnd), MCI_MODE_STOP);
+        page.SendMessage(MCIWNDM_NOTIFYMODE, reinterpret_cast<WPARAM>(page.m_animation.m_hWnd),
+                         MCI_MODE_STOP);
     }
 
     support::TempFolder folder;

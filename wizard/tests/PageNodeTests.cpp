@@ -113,7 +113,8 @@ TEST_F(PciLineTest, InitMakesTheModesPagesInOneGroup) {
         app.m_european = c.european;
         MakeLine(c.adapterIndex);
         std::vector<std::string> names;
-        for (CBriPageNode* node : line->m_pageNodes) names.push_back(static_cast<const char*>(node->GetName()));
+        for (CBriPageNode* node : line->m_pageNodes)
+            names.push_back(static_cast<const char*>(node->GetName()));
         EXPECT_EQ(c.names, names);
         ASSERT_EQ(1u, line->m_pageGroups.size());
         const PageGroup& group = line->m_pageGroups[0];
@@ -338,7 +339,8 @@ TEST_F(PciInstallTest, SwitchPageListsTheRegionAndSavesTheChoice) {
     MakeLine();
     ShowPages(true);
     HWND list = Control(0, IDC_SWITCH_LIST);
-    EXPECT_EQ((std::vector<std::string>{"Euro ISDN (ETSI)", "French National", "German National"}), Items(list));
+    EXPECT_EQ((std::vector<std::string>{"Euro ISDN (ETSI)", "French National", "German National"}),
+              Items(list));
     EXPECT_EQ("Euro ISDN (ETSI)", Selected(list));
     EXPECT_TRUE(Visible(0, IDC_SHOW_ALL));
     // With nothing selected the show-all box changes nothing.

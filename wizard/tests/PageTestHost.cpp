@@ -30,7 +30,8 @@ NoticeWindow::NoticeWindow() {
     wc.lpszClassName = kNoticeClass;
     RegisterClassA(&wc);
     g_notices = this;
-    m_wnd.Attach(CreateWindowA(kNoticeClass, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr));
+    m_wnd.Attach(
+        CreateWindowA(kNoticeClass, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr));
     AfxGetApp()->m_pMainWnd = &m_wnd;
 }
 
@@ -57,19 +58,21 @@ void Paste(HWND edit, const std::string& text) {
     SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-void Click(HWND button) { SendMessageA(button, BM_CLICK, 0, 0); }
+void Click(HWND button) {
+    SendMessageA(button, BM_CLICK, 0, 0);
+}
 
 void SelectInList(HWND list, const char* text) {
-    int index = static_cast<int>(SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                              reinterpret_cast<LPARAM>(text)));
+    int index = static_cast<int>(
+        SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text)));
     SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SendMessageA(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(list));
 }
 
 void SelectInCombo(HWND combo, const char* text) {
-    int index = static_cast<int>(SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                              reinterpret_cast<LPARAM>(text)));
+    int index = static_cast<int>(
+        SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text)));
     SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SendMessageA(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(combo));
@@ -97,7 +100,8 @@ std::vector<std::string> Items(HWND control) {
     std::vector<std::string> items;
     for (int i = 0; i < count; ++i) {
         char text[256] = {};
-        SendMessageA(control, list ? LB_GETTEXT : CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        SendMessageA(control, list ? LB_GETTEXT : CB_GETLBTEXT, static_cast<WPARAM>(i),
+                     reinterpret_cast<LPARAM>(text));
         items.push_back(text);
     }
     return items;

@@ -39,7 +39,9 @@ public:
         if (sheet.m_hWnd) sheet.DestroyWindow();
     }
     bool Show(const std::vector<CPropertyPage*>& pages);
-    HWND Control(CPropertyPage* page, UINT id) const { return ::GetDlgItem(page->m_hWnd, static_cast<int>(id)); }
+    HWND Control(CPropertyPage* page, UINT id) const {
+        return ::GetDlgItem(page->m_hWnd, static_cast<int>(id));
+    }
 
     CPropertySheet sheet{"Page test"};
 };
@@ -57,10 +59,10 @@ private:
 };
 
 // The user's input on a page's controls, as the controls themselves report it.
-void Type(HWND edit, const std::string& text);  // one character at a time
+void Type(HWND edit, const std::string& text);   // one character at a time
 void Paste(HWND edit, const std::string& text);  // the whole text at once
 void Click(HWND button);
-void SelectInList(HWND list, const char* text);   // list box, with its selection notice
+void SelectInList(HWND list, const char* text);    // list box, with its selection notice
 void SelectInCombo(HWND combo, const char* text);  // combo box, with its selection notice
 std::string Text(HWND control);
 std::string Selected(HWND list);  // the selected item of a list box, or empty

@@ -117,7 +117,7 @@ TEST(Pictures, AnimationPlaysAsAnEightBitGlobe) {
     ASSERT_NE(movie, nullptr);
     EXPECT_NE(MCIWndGetDeviceID(movie), 0u);
     EXPECT_EQ(MCIWndGetLength(movie), 24);
-    // As on a page: moved onto the placeholder, larger than the clip, so the frames are stretched.
+    // As on a page: moved onto the placeholder (80 x 75 dialog units in MS Sans Serif 8).
     MoveWindow(movie, 0, 0, 120, 122, FALSE);
 
     MCIWndPlay(movie);

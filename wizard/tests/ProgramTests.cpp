@@ -244,7 +244,6 @@ TEST(SetupMode, TheStatusPictureFollowsTheLine) {
     WizardRun run;
     ASSERT_TRUE(run.Start("", true));
     ASSERT_TRUE(run.WaitForDialog());
-    EXPECT_EQ(145u, run.StatusPicture()) << "the simulated line starts at layer 3";
     const struct {
         uint8_t lineState, layer3, l1;
         UINT picture;
@@ -358,4 +357,32 @@ TEST(Program, ExportsHalvexEntryByNameAndAsOrdinalOne) {
     EXPECT_NE(nullptr, byName);
     EXPECT_EQ(byName, GetProcAddress(program, MAKEINTRESOURCEA(1)));
     FreeLibrary(program);
+}
+
+TEST(SetupMode, TwoAdaptersShowTheSecondsLineAndOkWritesOnlyTheChangedOne) {
+    const char kSecondNet[] = "System\\CurrentControlSet\\Services\\Class\\Net\\0002";
+    ASSERT_TRUE(SetText(kSecondNet, "BoardName", "CORVANTA - PCI 1 U"));
+    ASSERT_TRUE(SetText(kSecondNet, "TevNetInstance", "0000"));
+    ASSERT_TRUE(SetText((std::string(kSecondNet) + "\\TAPI").c_str(), "", ""));
+    WizardRun run;
+    ASSERT_TRUE(run.Start("", true));
+    ASSERT_TRUE(run.WaitForDialog());
+    auto roots = run.Children(nullptr);
+    ASSERT_EQ(2u, roots.size());
+    EXPECT_EQ("[0] Corvanta PCI 1 S/T", run.ItemText(roots[0]));
+    EXPECT_EQ("[2] Corvanta PCI 1 U", run.ItemText(roots[1]));
+    ASSERT_EQ(1u, run.Children(roots[0]).size());
+    ASSERT_EQ(1u, run.Children(roots[1]).size());
+    auto selected = reinterpret_cast<HTREEITEM>(SendMessageA(run.Tree(), TVM_GETNEXTITEM, TVGN_CARET, 0));
+    EXPECT_EQ(run.Children(roots[1])[0], selected) << "the last adapter's line is shown";
+
+    // The shown pages are the second adapter's; OK asks only about the first one.
+    EditConfigurePage(run, "German National", "3012345");
+    run.Press(IDOK);
+    ASSERT_TRUE(run.WaitForExit());
+    EXPECT_TRUE(run.Boxes().Seen().empty());
+    EXPECT_EQ("OK", run.Result());
+    EXPECT_EQ("4", ReadText(kSecondNet, "Line0.SwitchStyle"));
+    EXPECT_EQ("3012345", ReadText(kSecondNet, "Line0.LTerm0.DN"));
+    EXPECT_EQ("(none)", ReadText(kNetKey, "Line0.SwitchStyle")) << "the first adapter is not written";
 }

@@ -83,11 +83,39 @@ TEST_F(DiagnosticsPageTest, ShowsTheLineStatesAndTheirPicture) {
         const char* texts[4];
     };
     const Case cases[] = {
-        {0, 1, 2, 0, 0, 0, 0, IDB_DIAG_STOP, "Layer 1 inactive", "Deactivated",
+        {0,
+         1,
+         2,
+         0,
+         0,
+         0,
+         0,
+         IDB_DIAG_STOP,
+         "Layer 1 inactive",
+         "Deactivated",
          {"TEI unassigned", "Layer 3 inactive", "TEI unassigned", "Layer 3 inactive"}},
-        {2, 0, 6, 6, 0, 7, 1, IDB_DIAG_YIELD, "Layer 2 active for all configured links", "Activated",
-         {"Multiple frame established", "Layer 3 inactive", "Timer recovery", "Layer 3 initialization pending"}},
-        {1, 1, 6, 6, 3, 6, 3, IDB_DIAG_GO, "Layer 1 active", "Activated",
+        {2,
+         0,
+         6,
+         6,
+         0,
+         7,
+         1,
+         IDB_DIAG_YIELD,
+         "Layer 2 active for all configured links",
+         "Activated",
+         {"Multiple frame established", "Layer 3 inactive", "Timer recovery",
+          "Layer 3 initialization pending"}},
+        {1,
+         1,
+         6,
+         6,
+         3,
+         6,
+         3,
+         IDB_DIAG_GO,
+         "Layer 1 active",
+         "Activated",
          {"Multiple frame established", "Layer 3 active", "Multiple frame established", "Layer 3 active"}},
     };
     OpenSession();
@@ -162,7 +190,9 @@ protected:
         WizardApp().m_adapters.RemoveAll();
         WizardApp().m_platformId = 0;
     }
-    void Install(const char* file) { ASSERT_TRUE(CopyFileA(exe, (std::string(system) + file).c_str(), FALSE)) << file; }
+    void Install(const char* file) {
+        ASSERT_TRUE(CopyFileA(exe, (std::string(system) + file).c_str(), FALSE)) << file;
+    }
     void Firmware(const char* folder, const std::string& image) {
         ASSERT_TRUE(support::WriteFile(std::string(system) + folder + "test-image.bin", image));
     }
@@ -170,7 +200,9 @@ protected:
         sheet = std::make_unique<PageSheet>();
         ASSERT_TRUE(sheet->Show({page}));
     }
-    std::string Shown(CPropertyPage* page, UINT id) { return Text(GetDlgItem(page->m_hWnd, static_cast<int>(id))); }
+    std::string Shown(CPropertyPage* page, UINT id) {
+        return Text(GetDlgItem(page->m_hWnd, static_cast<int>(id)));
+    }
 
     char exe[MAX_PATH] = {};
     char system[MAX_PATH] = {};

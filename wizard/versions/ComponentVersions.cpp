@@ -4,13 +4,13 @@
 
 namespace {
 constexpr size_t kRowBuffer = 256;
+}  // namespace
 
 CString SystemDirectory() {
     char directory[MAX_PATH] = {};
     UINT length = GetSystemDirectoryA(directory, sizeof directory);
     return length > 0 && length < sizeof directory ? CString(directory) : CString();
 }
-}  // namespace
 
 BOOL ReadFileVersionValue(const char* path, const char* valueName, CString& value) {
     DWORD handle = 0;

@@ -16,6 +16,9 @@ struct ComponentVersionRow {
     const char* win95Hint;
 };
 
+// The system directory, without a trailing backslash; empty when it cannot be told.
+CString SystemDirectory();
+
 // The text of one value of the file's "\StringFileInfo\040904b0\" block, at most 255
 // characters; FALSE, leaving `value` as it was, when the file has no version information or no
 // such value.
