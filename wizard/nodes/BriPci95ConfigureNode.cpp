@@ -40,7 +40,11 @@ void CBriPci95ConfigureNode::LoadPage() {
 
 void CBriPci95ConfigureNode::SavePage() {
     CBriPci95LineConfig& line = *m_pLine;
-    StoreLineNumbers(line, NumbersOf(*this), m_pSwitchTable->IsEuropeanName(m_strSwitchName));
+    // With no type chosen (the line's own type is not among those listed), the fields hold what
+    // the line's type loaded into them, and go back by that type's rule.
+    bool european = m_strSwitchName.IsEmpty() ? m_pSwitchTable->IsEuropean(line.m_switchStyle)
+                                              : m_pSwitchTable->IsEuropeanName(m_strSwitchName);
+    StoreLineNumbers(line, NumbersOf(*this), european);
     line.m_allSwitchStyles = m_bShowAll;
     line.m_terminalCount = m_bSecondTerminal ? 2 : 1;
     if (!m_strSwitchName.IsEmpty()) line.SetSwitchStyleByName(m_strSwitchName);

@@ -7,6 +7,7 @@
 
 #include "BRIConfigurePage.h"
 #include "BRIPhoneNumbersPropertyPage.h"
+#include "BRISwitchPCMCIAPropertyPage.h"
 #include "BRISwitchPropertyPage.h"
 #include "BriPageNode.h"
 #include "BriPci95LineConfig.h"
@@ -190,6 +191,26 @@ TEST_F(PciLineTest, ConfigureShowsSubAddressesWhenTheLineHasOne) {
     EXPECT_STREQ("", line->m_spid[0]);
     EXPECT_EQ(1, line->m_terminalCount);
     EXPECT_EQ(2, line->m_switchStyle);
+}
+
+TEST_F(PciLineTest, ALineWhoseTypeIsNotListedKeepsItsNumbers) {
+    // A European line on a machine in a North American time zone: its type is not in the list.
+    MakeLine();
+    line->m_switchStyle = 2;
+    line->m_terminalCount = 2;
+    line->m_dn[0] = "493012345678";
+    line->m_dn[1] = "4930999";
+    line->m_subAddress[0] = "11";
+    line->m_subAddress[1] = "22";
+    ShowPages(false);
+    EXPECT_EQ("", Text(Control(0, IDC_CFG_SWITCH)));
+    ASSERT_TRUE(Page<CBRIConfigurePage>(0)->OnKillActive());
+    EXPECT_EQ(2, line->m_switchStyle);
+    EXPECT_STREQ("493012345678", line->m_dn[0]);
+    EXPECT_STREQ("4930999", line->m_dn[1]);
+    EXPECT_STREQ("11", line->m_subAddress[0]);
+    EXPECT_STREQ("22", line->m_subAddress[1]);
+    EXPECT_STREQ("", line->m_spid[0]);
 }
 
 TEST_F(PciLineTest, ConfigureComposesSpidsUntilTheUserTypesOne) {
@@ -388,6 +409,7 @@ TEST_F(PciInstallTest, PhoneNumbersComposeTheSpidAndFinishChecksThem) {
     EXPECT_EQ("Phone number is incomplete", boxes.Seen()[0].text);
     EXPECT_TRUE(host.calls.empty());
     EXPECT_STREQ("", line->m_dn[0]) << "nothing saved";
+    SetForegroundWindow(sheet->sheet.m_hWnd);  // back from the box, as the user is
 
     Type(Control(1, IDC_PH_AREA1), "5");
     EXPECT_EQ(Control(1, IDC_PH_EXCHANGE1), GetFocus()) << "a full area code moves on";
@@ -459,6 +481,22 @@ TEST_F(PciInstallTest, EuropeanNumbersNeedNoCheckAndKeepNoSpid) {
     EXPECT_STREQ("", line->m_spid[0]);
     EXPECT_EQ(2, line->m_terminalCount);
     EXPECT_EQ(2, line->m_switchStyle);
+}
+
+TEST_F(PciInstallTest, PcCardSwitchPageOffersNextOnlyOnceATypeIsChosen) {
+    CBRISwitchPCMCIAPropertyPage page;
+    page.m_pSwitchTable = &table;
+    sheet = std::make_unique<PageSheet>(true);
+    ASSERT_TRUE(sheet->Show({&page}));
+    HWND list = sheet->Control(&page, IDC_SWITCH_LIST);
+    HWND next = GetDlgItem(sheet->sheet.m_hWnd, 0x3024);  // the wizard's Next button
+    HWND back = GetDlgItem(sheet->sheet.m_hWnd, 0x3023);
+    page.FillSwitchList();
+    EXPECT_FALSE(IsWindowEnabled(next));
+    EXPECT_TRUE(IsWindowEnabled(back));
+    SelectInList(list, "National ISDN-1 (NI-1)");
+    EXPECT_TRUE(IsWindowEnabled(next));
+    EXPECT_TRUE(IsWindowEnabled(back));
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ LRESULT CALLBACK NoticeWindow::Proc(HWND window, UINT message, WPARAM wParam, LP
 }
 
 void Type(HWND edit, const std::string& text) {
+    // The user types at the end of what the field holds, whatever was selected before.
+    SendMessageA(edit, EM_SETSEL, 0x7FFF, 0x7FFF);
     for (char c : text) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
 }
 
