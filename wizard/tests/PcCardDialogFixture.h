@@ -58,7 +58,6 @@ protected:
 
     static const std::string kNet;
     static const std::string kTev;
-    static std::vector<std::string> SubKeys(const std::string& key);
     static bool HasValue(const std::string& key, const char* name);
     static std::string TextValue(const std::string& key, const char* name);
     // The key's "Line0." values as texts, by name.

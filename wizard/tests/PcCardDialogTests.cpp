@@ -228,6 +228,15 @@ TEST_F(PcCardTwoProfiles, RemoveShowsTheNextLocationAndOkDeletesTheProfile) {
     EXPECT_EQ(std::vector<std::string>{"Office"}, SubKeys(kNet + "\\Profiles"));
 }
 
+TEST_F(PcCardTwoProfiles, RemovingTheLastLocationOfTheListShowsTheOneBefore) {
+    ChooseLocation("Office");
+    Click(IDC_REMOVE_LOCATION);
+    EXPECT_EQ(std::vector<std::string>{"Home"}, Locations());
+    EXPECT_EQ("Home", ChosenLocation());
+    EXPECT_EQ("206", Field(IDC_CFG_AREA1));
+    EXPECT_EQ(nullptr, Line()->FindProfile("Office")) << "marked removed";
+}
+
 TEST_F(PcCardSetup, RemovingTheOnlyLocationEmptiesTheListAndKeepsTheFields) {
     TypeInto(IDC_CFG_NUMBER1, "4321");
     Click(IDC_REMOVE_LOCATION);

@@ -69,4 +69,18 @@ void PutValues(HKEY root, const std::string& key, const std::vector<Value>& valu
     RegCloseKey(handle);
 }
 
+std::vector<std::string> SubKeys(const std::string& key) {
+    std::vector<std::string> names;
+    HKEY opened = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return names;
+    char name[256];
+    for (DWORD i = 0;; ++i) {
+        DWORD length = sizeof name;
+        if (RegEnumKeyExA(opened, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        names.push_back(name);
+    }
+    RegCloseKey(opened);
+    return names;
+}
+
 }  // namespace wizard_test

@@ -23,5 +23,7 @@ void ExpectExactValues(HKEY root, const std::string& key, const std::vector<Valu
 // Sets a key's values (creating the key) for a test's starting state.
 void PutValues(HKEY root, const std::string& key, const std::vector<Value>& values);
 HKEY CreateKeyForTest(HKEY root, const std::string& key);
+// The names of a key's subkeys below HKEY_LOCAL_MACHINE, in enumeration order; none when absent.
+std::vector<std::string> SubKeys(const std::string& key);
 
 }  // namespace wizard_test
