@@ -8,6 +8,7 @@
 #include "AfxGlobals.h"
 #include "TevDriver.h"
 #include "RegistryValues.h"
+#include "ReportFormat.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CBriAdapter, CObject)
@@ -151,4 +152,17 @@ void CBriAdapter::GetPages(const PageGroup& group, std::vector<CPropertyPage*>& 
     }
     const int line = group.LineIndex();
     if (line >= 0 && line < m_lines.GetSize()) GetLine(line)->CollectPages(group, pages);
+}
+
+void CBriAdapter::WriteAdapterReport(std::ostream& report) {
+    const int lineCount = GetLineCount();
+    report << "The " << static_cast<const char*>(m_displayName) << " adapter has " << lineCount << " lines.";
+    EndLine(report);
+    if (m_deviceNode) {
+        report << static_cast<const char*>(m_displayName) << " -- ";
+        m_deviceNode->WriteReport(report, 1);
+    }
+    for (int j = 0; j < lineCount && j < m_lines.GetSize(); ++j) {
+        if (CBriLineConfig* line = GetLine(j)) line->WriteReport(report);
+    }
 }

@@ -44,6 +44,8 @@ public:
                              const char* subAddress2);
 
     BOOL IsModified();
+    // An edit on the device page: the flag alone, without a notice to the main window.
+    void SetModified() { m_modified = TRUE; }
     BOOL NeedsRestart();
     int IndexOfAdapter() const;
     void GetPages(const PageGroup& group, std::vector<CPropertyPage*>& pages);
@@ -83,4 +85,7 @@ protected:
     void SetNames(const char* instanceName, const char* modelName);
     // A changed line summary goes to the setup dialog's status picture.
     virtual void OnLineSummaryChanged(int summary);
+    // The adapter's part of the configuration report: its line count, its device page and each
+    // line's pages.
+    void WriteAdapterReport(std::ostream& report);
 };

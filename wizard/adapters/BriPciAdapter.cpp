@@ -1,5 +1,6 @@
 #include "BriPciAdapter.h"
 
+#include "BriPciDevNode.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CBriPciAdapter, CBriAdapter)
@@ -16,13 +17,11 @@ CBriPciAdapter::CBriPciAdapter(const char* instanceName, const char* modelName) 
     StartSession();
 }
 
-CBriPageNode* CBriPciAdapter::NewDeviceNode() { return nullptr; }
+CBriPageNode* CBriPciAdapter::NewDeviceNode() { return new CBriPciDevNode(m_displayName, this); }
 
 CBriLineConfig* CBriPciAdapter::CreateLine(int) { return nullptr; }
 int CBriPciAdapter::GetLineCount() { return m_lineCount; }
 int CBriPciAdapter::Load() { return 0; }
 int CBriPciAdapter::WriteAll() { return 0; }
 
-void CBriPciAdapter::WriteReport(std::ostream&) {
-    // The adapter's part of the configuration report comes with the report.
-}
+void CBriPciAdapter::WriteReport(std::ostream& report) { WriteAdapterReport(report); }

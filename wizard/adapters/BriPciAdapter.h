@@ -19,6 +19,6 @@ protected:
     CBriPciAdapter(const char* instanceName, const char* modelName);
 
 private:
-    // The adapter's device page node; none until the device pages exist.
+    // The adapter's device page node.
     CBriPageNode* NewDeviceNode();
 };

@@ -1,6 +1,7 @@
 #include "BriPcmciaAdapter.h"
 
 #include "AdapterRegistry.h"
+#include "BriPcmciaDevNode.h"
 #include "RegistryValues.h"
 #include "res/resource.h"
 
@@ -29,13 +30,11 @@ CBriPcmciaAdapter::CBriPcmciaAdapter(const char* instanceName, const char* model
     StartSession();
 }
 
-CBriPageNode* CBriPcmciaAdapter::NewDeviceNode() { return nullptr; }
+CBriPageNode* CBriPcmciaAdapter::NewDeviceNode() { return new CBriPcmciaDevNode(m_displayName, this); }
 
 CBriLineConfig* CBriPcmciaAdapter::CreateLine(int) { return nullptr; }
 int CBriPcmciaAdapter::GetLineCount() { return m_lineCount; }
 int CBriPcmciaAdapter::Load() { return 0; }
 int CBriPcmciaAdapter::WriteAll() { return 0; }
 
-void CBriPcmciaAdapter::WriteReport(std::ostream&) {
-    // The adapter's part of the configuration report comes with the report.
-}
+void CBriPcmciaAdapter::WriteReport(std::ostream& report) { WriteAdapterReport(report); }

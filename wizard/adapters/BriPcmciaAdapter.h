@@ -25,6 +25,6 @@ protected:
     CBriPcmciaAdapter(const char* instanceName, const char* modelName);
 
 private:
-    // The adapter's device page node; none until the device pages exist.
+    // The adapter's device page node.
     CBriPageNode* NewDeviceNode();
 };

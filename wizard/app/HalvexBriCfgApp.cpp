@@ -13,9 +13,11 @@
 #include "BriPcmcia95StAdapter.h"
 #include "BriPcmcia95UAdapter.h"
 #include "HalvexBriCfgDlg.h"
+#include "HalvexConfigReport.h"
 #include "InstallIntegration.h"
 #include "RegistryValues.h"
 #include "StringText.h"
+#include "SystemIntegration.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CHalvexBriCfgApp, CWinApp)
@@ -99,6 +101,8 @@ BOOL CHalvexBriCfgApp::InitInstance() {
     }
     m_platformId = version.dwPlatformId;
 
+    m_pIntegration = &CSystemIntegration::Instance();
+    m_pReport = &CHalvexConfigReport::Instance();
     char* arguments[] = {m_lpCmdLine ? m_lpCmdLine : const_cast<char*>("")};
     HalvexEntry(1, arguments, &m_pResultText);
     return TRUE;

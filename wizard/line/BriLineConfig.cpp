@@ -5,6 +5,8 @@
 #include "CTreeCtrl.h"
 #include "CWnd.h"
 #include "HalvexBriCfgApp.h"
+#include "HalvexBriCfgDlg.h"
+#include "ReportFormat.h"
 #include "RegistryValues.h"
 #include "SwitchTypeMap.h"
 
@@ -79,10 +81,19 @@ void CBriLineConfig::SetSwitchStyleByName(const char* name) {
 CString CBriLineConfig::GetSwitchStyleName() { return m_switchTable->GetName(m_switchStyle); }
 
 void CBriLineConfig::WriteReport(std::ostream& report) {
-    // Each tree item of the line, each of its pages in turn.
-    for (const PageGroup& group : m_pageGroups) {
-        for (int i = group.firstPage; i <= group.lastPage && i < static_cast<int>(m_pageNodes.size()); ++i)
-            m_pageNodes[i]->WriteReport(report, 1);
+    // Each tree item of the line is selected, which puts its pages into the sheet; each page is
+    // made active in turn, so that its node loads it, and is read off the screen.
+    CHalvexBriCfgDlg* dialog = WizardApp().m_pConfigDlg;
+    if (!dialog || !dialog->m_hWnd) return;
+    for (uint16_t item = 0; item < m_pageGroups.size(); ++item) {
+        HTREEITEM treeItem = item == 0 ? m_treeItem : (item - 1u < m_childItems.size() ? m_childItems[item - 1] : nullptr);
+        if (treeItem && dialog->m_tree.m_hWnd) dialog->m_tree.SelectItem(treeItem);
+        const PageGroup& group = m_pageGroups[item];
+        for (uint16_t p = group.firstPage; p <= group.lastPage && p < m_pageNodes.size(); ++p) {
+            if (dialog->m_sheet.m_hWnd) dialog->m_sheet.SetActivePage(p - group.firstPage);
+            report << Tabs(item == 0 ? 1 : 2) << static_cast<const char*>(m_pageNodes[p]->GetName()) << " -- ";
+            m_pageNodes[p]->WriteReport(report, item == 0 ? 2 : 3);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "PagesRes.h"
 #include "PicturesRes.h"
 #include "DialogRes.h"
+#include "DeviceRes.h"
 #include "LocationRes.h"
 
 // Strings.

@@ -69,6 +69,7 @@ TEST(PcCardInstall, TheLocationNamesTheOneProfileThatFinishStores) {
     SetDlgItemTextA(page, 1167, "555");
     SetDlgItemTextA(page, 1168, "1234");
     run.Boxes().Answer(IDOK);  // "New configuration has been applied."
+    run.Boxes().Answer(IDOK);  // the restart that the telephony provider's entry asks for
     PostMessageA(run.Sheet(), PSM_PRESSBUTTON, PSBTN_FINISH, 0);
     ASSERT_TRUE(run.WaitForExit());
 

@@ -162,12 +162,15 @@ TEST(InstallMode, CancelAsksAndGoesOnWhenTheAnswerIsNo) {
     ASSERT_NE(nullptr, cancel);
     for (int answer : {IDNO, IDYES}) {
         run.Boxes().Answer(answer);
+        // The exit enters the telephony provider, which the machine lacks: a restart is asked for.
+        if (answer == IDYES) run.Boxes().Answer(IDOK);
         PostMessageA(cancel, BM_CLICK, 0, 0);
         ASSERT_TRUE(support::PumpUntil([&] { return run.Boxes().Pending() == 0; }, 10000));
     }
     ASSERT_TRUE(run.WaitForExit());
-    ASSERT_EQ(2u, run.Boxes().Seen().size());
-    for (const auto& box : run.Boxes().Seen()) {
+    ASSERT_EQ(3u, run.Boxes().Seen().size());
+    EXPECT_EQ("Please restart Windows to complete the installation.", run.Boxes().Seen()[2].text);
+    for (const auto& box : std::vector<support::MessageBoxSeen>(run.Boxes().Seen().begin(), run.Boxes().Seen().begin() + 2)) {
         EXPECT_EQ("The Corvanta Device has not been configured.\nDo you wish to CANCEL?", box.text);
         EXPECT_EQ("Warning", box.caption);
         EXPECT_EQ((std::vector<int>{IDYES, IDNO}), box.buttons);
