@@ -8,4 +8,10 @@ namespace wizard_test {
 constexpr char kAskPictureMessage[] = "SolwenTestAskPicture";
 constexpr UINT kStatusPictureIds[] = {143, 144, 145, 175};
 
+// Posted to the setup dialog: hold (wParam bit 0) Shift and (bit 1) Ctrl down in the program's
+// key state from now on, as the keys that a test posts next are read with them.
+constexpr char kHoldKeysMessage[] = "SolwenTestHoldKeys";
+constexpr WPARAM kHoldShift = 1;
+constexpr WPARAM kHoldCtrl = 2;
+
 }  // namespace wizard_test

@@ -2,7 +2,9 @@
 // entry that
 // - answers a test's question which status picture the setup dialog's control 1179 shows (the
 //   message kAskPicture posted to the dialog, wParam the test's window, which gets the same
-//   message back with the bitmap's resource id, 0 for none of them), and
+//   message back with the bitmap's resource id, 0 for none of them),
+// - holds Shift and Ctrl down in its key state as a test asks (kHoldKeysMessage), so that the
+//   keys a test posts are read as the user's with those held, whichever window is in front, and
 // - once the wizard has ended, leaves the text that HalvexEntry handed out in HalvexEntry.txt in
 //   the temporary folder (no file: HalvexEntry was never called).
 #include <windows.h>
@@ -36,11 +38,26 @@ UINT ShownPicture(HWND dialog) {
     return 0;
 }
 
+void HoldKeys(WPARAM keys) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    const struct {
+        WPARAM bit;
+        int keys[3];
+    } kKeys[] = {{wizard_test::kHoldShift, {VK_SHIFT, VK_LSHIFT}}, {wizard_test::kHoldCtrl, {VK_CONTROL, VK_LCONTROL}}};
+    for (const auto& key : kKeys)
+        for (int vk : key.keys)
+            if (vk) state[vk] = (keys & key.bit) ? 0x80 : 0;
+    SetKeyboardState(state);
+}
+
 LRESULT CALLBACK AnswerProbe(int code, WPARAM wParam, LPARAM lParam) {
     const auto* message = reinterpret_cast<const MSG*>(lParam);
     static const UINT kAsk = RegisterWindowMessageA(wizard_test::kAskPictureMessage);
+    static const UINT kHold = RegisterWindowMessageA(wizard_test::kHoldKeysMessage);
     if (code == HC_ACTION && wParam == PM_REMOVE && message->message == kAsk)
         PostMessageA(reinterpret_cast<HWND>(message->wParam), kAsk, ShownPicture(message->hwnd), 0);
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->message == kHold) HoldKeys(message->wParam);
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 }  // namespace

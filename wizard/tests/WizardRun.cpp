@@ -196,6 +196,23 @@ bool WizardRun::PickComboItem(HWND page, int comboId, const std::string& text) c
     return true;
 }
 
+HWND WizardRun::Focus() const {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(m_dialog, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+void WizardRun::PressTab(bool shift, bool ctrl) const {
+    // The key goes to the window with the focus, as the system's input would send it, with Shift
+    // and Ctrl held in the program's key state meanwhile.
+    const UINT hold = RegisterWindowMessageA(kHoldKeysMessage);
+    HWND focus = Focus();
+    PostMessageA(m_dialog, hold, (shift ? kHoldShift : 0) | (ctrl ? kHoldCtrl : 0), 0);
+    PostMessageA(focus, WM_KEYDOWN, VK_TAB, 0x000F0001);
+    PostMessageA(focus, WM_KEYUP, VK_TAB, static_cast<LPARAM>(0xC00F0001));
+    PostMessageA(m_dialog, hold, 0, 0);
+}
+
 void WizardRun::ShowPage(int index) const { SendMessageA(Sheet(), PSM_SETCURSEL, static_cast<WPARAM>(index), 0); }
 
 std::string ReadText(const char* key, const char* name) {

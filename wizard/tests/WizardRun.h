@@ -59,6 +59,11 @@ public:
     // notification to the page); false when the list has no such item.
     bool PickComboItem(HWND page, int comboId, const std::string& text) const;
 
+    // The window that has the program's keyboard focus, and the Tab key pressed there with Shift
+    // and Ctrl held as asked (the test host only: Start with withResult).
+    HWND Focus() const;
+    void PressTab(bool shift = false, bool ctrl = false) const;
+
     // The status picture's bitmap resource as the test host of the program sees it; 0 for none.
     UINT StatusPicture();
 
