@@ -98,7 +98,10 @@ BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText, BOOL bUpdate) 
     Pane& pane = m_panes[static_cast<size_t>(nIndex)];
     pane.strText = lpszNewText;
     UINT type = (pane.nStyle & SBPS_NOBORDERS) ? SBT_NOBORDERS : (pane.nStyle & SBPS_POPOUT) ? SBT_POPOUT : 0;
-    SendMessage(SB_SETTEXTA, static_cast<WPARAM>(nIndex) | type, reinterpret_cast<LPARAM>(lpszNewText));
+    // The pane's own copy goes to the control: the text given may have been the pane's old one,
+    // which the assignment has just freed.
+    SendMessage(SB_SETTEXTA, static_cast<WPARAM>(nIndex) | type,
+                reinterpret_cast<LPARAM>(static_cast<const char*>(pane.strText)));
     if (bUpdate) UpdateWindow();
     return TRUE;
 }

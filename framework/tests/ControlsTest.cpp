@@ -10,6 +10,7 @@
 #include "CEdit.h"
 #include "CImageList.h"
 #include "CListBox.h"
+#include "CStatusBar.h"
 #include "CStatic.h"
 #include "CToolTipCtrl.h"
 #include "CTreeCtrl.h"
@@ -265,4 +266,32 @@ TEST(Controls, PictureShowsALoadedBitmap) {
     dlg.DestroyWindow();
     CBitmap missing;
     EXPECT_FALSE(missing.LoadBitmap(4711));
+}
+
+// The control shows what each pane holds, however the pane got its text: from its indicator's
+// string, again when its layout changes, or from a caller.
+TEST(Controls, StatusBarControlShowsEachPanesText) {
+    CControlsDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_TEST_CONTROLS));
+    CStatusBar bar;
+    ASSERT_TRUE(bar.Create(&dlg));
+    const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+    ASSERT_TRUE(bar.SetIndicators(indicators, 4));
+    auto shown = [&](int nIndex) {
+        char text[64] = "";
+        bar.SendMessage(SB_GETTEXTA, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(text));
+        return std::string(text);
+    };
+    const char* const kIndicatorTexts[] = {"CAP", "NUM", "SCRL"};
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(shown(i), kIndicatorTexts[i - 1]) << "pane " << i;
+    UINT nID, nStyle;
+    int cxWidth;
+    bar.GetPaneInfo(2, nID, nStyle, cxWidth);
+    bar.SetPaneInfo(2, nID, nStyle, cxWidth + 10);
+    EXPECT_EQ(shown(2), "NUM");
+    CString text;
+    bar.GetPaneText(3, text);
+    bar.SetPaneText(3, text);
+    EXPECT_EQ(shown(3), "SCRL");
+    dlg.DestroyWindow();
 }

@@ -40,6 +40,9 @@ protected:
         theApp.m_pszProfileName = profile.c_str();
         ASSERT_TRUE(theApp.InitInstance());
         pMain = static_cast<CMainFrame*>(theApp.m_pMainWnd);
+        // What the program's message loop does before the first command: the new windows settle
+        // (the MDI client drops the scroll bars it was made with).
+        support::PumpPending();
     }
     void TearDown() override {
         if (theApp.m_pMainWnd) theApp.m_pMainWnd->SendMessage(WM_CLOSE);
@@ -368,16 +371,6 @@ void CALLBACK PictureOfSheet(HWND, UINT, UINT_PTR nTimer, DWORD) {
     KillTimer(nullptr, nTimer);
     PostMessageA(hSheet, WM_COMMAND, IDCANCEL, 0);
 }
-
-// The window's picture once it is on the screen with its active caption, kept under the name.
-void KeepPicture(HWND hWnd, const char* pszName) {
-    WindowPicture picture;
-    support::PumpUntil([&] {
-        picture = WindowPicture::Of(hWnd);
-        return picture.ShowsActiveCaption();
-    });
-    picture.Keep(pszName);
-}
 }  // namespace
 
 TEST_F(LiveTrace, TheDeviceWindowsAreLaidOut) {
@@ -392,7 +385,7 @@ TEST_F(LiveTrace, TheDeviceWindowsAreLaidOut) {
     GetClientRect(pForm->m_hWnd, &form);
     EXPECT_GT(pForm->GetTotalSize().cy, 300);
     EXPECT_EQ(form.bottom < pForm->GetTotalSize().cy, (pForm->GetStyle() & WS_VSCROLL) != 0);
-    if (PicturesWanted()) KeepPicture(pMain->m_hWnd, "statistics");
+    WindowPicture::KeepOnceShown(pMain->m_hWnd, "statistics");
 
     // The Card Status frame holds its sheet exactly, the sheet at the client's origin.
     Command(ID_VIEW_CARD_STATUS);
@@ -409,7 +402,7 @@ TEST_F(LiveTrace, TheDeviceWindowsAreLaidOut) {
     EXPECT_NE(GetWindowLongA(pDoc->m_pStatusFrame->m_hWnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
     EXPECT_EQ(GetWindow(pDoc->m_pStatusFrame->m_hWnd, GW_OWNER), pMain->m_hWnd);
     if (PicturesWanted()) {
-        KeepPicture(pDoc->m_pStatusFrame->m_hWnd, "card-status");
+        WindowPicture::KeepOnceShown(pDoc->m_pStatusFrame->m_hWnd, "card-status");
         SetTimer(nullptr, 0, 20, PictureOfSheet);
         Command(ID_VIEW_INFORMATION);
         g_sheetPicture.Keep("information");

@@ -38,6 +38,9 @@ protected:
     void SetUp() override {
         theApp.m_pszProfileName = profile.c_str();
         ASSERT_TRUE(theApp.InitInstance());
+        // What the program's message loop does before the first command: the new windows settle
+        // (the MDI client drops the scroll bars it was made with).
+        support::PumpPending();
     }
     void TearDown() override {
         if (pDoc && pHints) pDoc->RemoveView(pHints);
@@ -287,7 +290,7 @@ TEST_F(TraceDecodeViewsFixture, BothPanesDrawTheSelectedRecord) {
     tree.Expand(Find("Layer 3"), TVE_EXPAND);
     tree.Expand(Find("1- bearer capabil "), TVE_EXPAND);
     tree.SelectItem(Find("Mnemonic: SPEECH"));
-    WindowPicture::Of(theApp.m_pMainWnd->m_hWnd).Keep("trace-window");
+    WindowPicture::KeepOnceShown(theApp.m_pMainWnd->m_hWnd, "trace-window");
     // The dump's text on the white background, in its rows.
     const WindowPicture dump = WindowPicture::Drawn(600, 3 * pHex->m_lineStep, [&](CDC& dc) { pHex->OnDraw(&dc); });
     EXPECT_TRUE(dump.HasOtherThan({0, 0, 600, pHex->m_lineStep}, RGB(255, 255, 255)));

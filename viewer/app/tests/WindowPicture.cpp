@@ -5,6 +5,9 @@
 #include "CDC.h"
 #include <fstream>
 
+#include "CWinApp.h"
+#include "MessagePump.h"
+
 namespace {
 // The picture of what fill draws into a memory bitmap of the size.
 WindowPicture Picture(int nWidth, int nHeight, const std::function<void(HDC)>& fill) {
@@ -37,7 +40,7 @@ WindowPicture Picture(int nWidth, int nHeight, const std::function<void(HDC)>& f
 }  // namespace
 
 WindowPicture WindowPicture::Of(HWND hWnd) {
-    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT rect;
     GetWindowRect(hWnd, &rect);
     return Picture(rect.right - rect.left, rect.bottom - rect.top, [&](HDC hMemory) {
@@ -85,4 +88,17 @@ void WindowPicture::Keep(const char* pszName) const {
         const DWORD b = GetBValue(c) | GetGValue(c) << 8 | GetRValue(c) << 16;
         file.write(reinterpret_cast<const char*>(&b), 4);
     }
+}
+
+void WindowPicture::KeepOnceShown(HWND hWnd, const char* pszName) {
+    if (!std::getenv("LUMARO_PICTURES")) return;
+    // The bars catch up as at the program's idle time (the tests run no message loop of it).
+    if (CWinApp* pApp = AfxGetApp()) pApp->OnIdle(0);
+    WindowPicture picture;
+    support::PumpUntil([&] {
+        const WindowPicture last = picture;
+        picture = Of(hWnd);
+        return picture.ShowsActiveCaption() && picture.pixels == last.pixels;
+    });
+    picture.Keep(pszName);
 }

@@ -36,4 +36,9 @@ struct WindowPicture {
     bool HasOtherThan(const RECT& rect, COLORREF colour) const;
     // Writes "<LUMARO_PICTURES>\<name>.bmp"; nothing without the variable.
     void Keep(const char* pszName) const;
+    // With LUMARO_PICTURES set, lets the application's bars catch up as at its idle time, waits
+    // for the window to show its active caption and for the screen to catch up with its painting
+    // (two looks in a row agree), then keeps its picture. Under a heavy load the screen may lag
+    // further: make pictures with one test at a time.
+    static void KeepOnceShown(HWND hWnd, const char* pszName);
 };
