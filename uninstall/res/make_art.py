@@ -3,14 +3,12 @@
 application icon (Uninstall.ico, 32 x 32 and 16 x 16, 16 colours). Run it again after a change
 and commit what it writes; the build uses the committed files."""
 import math
-import struct
+import sys
 from pathlib import Path
 
-# The 16-colour VGA palette (index: R, G, B).
-PALETTE = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
-           (0, 128, 128), (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0),
-           (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255)]
-BLACK, NAVY, TEAL, SILVER, GREY, RED, BLUE, CYAN, WHITE = 0, 4, 6, 7, 8, 9, 12, 14, 15
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "art"))
+from pixels import (write_bmp, write_ico, BLACK, NAVY, TEAL, SILVER, GREY, RED, BLUE, CYAN,  # noqa: E402
+                    WHITE)
 
 
 def logo(width=86, height=76):
@@ -70,51 +68,6 @@ def icon_pixels(size):
                 if 0 <= x < size and 0 <= y < size:
                     px[y][x] = RED
     return px
-
-
-def dib_4bpp(px, with_mask):
-    height, width = len(px), len(px[0])
-    row_bytes = ((width * 4 + 31) // 32) * 4
-    mask_row = ((width + 31) // 32) * 4
-    rows = b""
-    for y in reversed(range(height)):
-        row = bytearray(row_bytes)
-        for x in range(width):
-            c = px[y][x]
-            c = 0 if c is None else c
-            row[x // 2] |= c << (4 if x % 2 == 0 else 0)
-        rows += bytes(row)
-    mask = b""
-    if with_mask:
-        for y in reversed(range(height)):
-            row = bytearray(mask_row)
-            for x in range(width):
-                if px[y][x] is None:
-                    row[x // 8] |= 0x80 >> (x % 8)
-            mask += bytes(row)
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in PALETTE)
-    header_height = height * 2 if with_mask else height
-    header = struct.pack("<IiiHHIIiiII", 40, width, header_height, 1, 4, 0, len(rows) + len(mask),
-                         0, 0, 16, 0)
-    return header + palette + rows + mask
-
-
-def write_bmp(path, px):
-    dib = dib_4bpp(px, False)
-    offset = 14 + 40 + 64
-    Path(path).write_bytes(b"BM" + struct.pack("<IHHI", 14 + len(dib), 0, 0, offset) + dib)
-
-
-def write_ico(path, images):
-    entries, blobs = b"", b""
-    offset = 6 + 16 * len(images)
-    for px in images:
-        dib = dib_4bpp(px, True)
-        size = len(px)
-        entries += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(dib), offset)
-        blobs += dib
-        offset += len(dib)
-    Path(path).write_bytes(struct.pack("<HHH", 0, 1, len(images)) + entries + blobs)
 
 
 if __name__ == "__main__":

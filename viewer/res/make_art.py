@@ -3,12 +3,11 @@
 application icon (Lumaro.ico, 32 x 32 and 16 x 16) and the About box's picture (about.bmp,
 48 x 48), all 16 colours. Run it again after a change and commit what it writes; the build uses
 the committed files."""
-import struct
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "art"))
-from pixels import (PALETTE, Canvas, BLACK, MAROON, GREEN, OLIVE, NAVY, TEAL, SILVER, GREY,  # noqa: E402
+from pixels import (Canvas, write_bmp, write_ico, BLACK, MAROON, GREEN, OLIVE, NAVY, TEAL, SILVER, GREY,  # noqa: E402
                     RED, LIME, YELLOW, BLUE, CYAN, WHITE)
 
 
@@ -113,48 +112,6 @@ def scope(size, fill):
     c.box(S(12), S(25), S(19), S(27), GREY)
     c.box(S(8), S(28), S(23), S(29), BLACK)
     return c.px
-
-
-def write_dib(px, with_mask):
-    height, width = len(px), len(px[0])
-    row_bytes = ((width * 4 + 31) // 32) * 4
-    mask_row = ((width + 31) // 32) * 4
-    rows = b""
-    for y in reversed(range(height)):
-        row = bytearray(row_bytes)
-        for x in range(width):
-            c = px[y][x]
-            row[x // 2] |= (0 if c is None else c) << (4 if x % 2 == 0 else 0)
-        rows += bytes(row)
-    mask = b""
-    if with_mask:
-        for y in reversed(range(height)):
-            row = bytearray(mask_row)
-            for x in range(width):
-                if px[y][x] is None:
-                    row[x // 8] |= 0x80 >> (x % 8)
-            mask += bytes(row)
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in PALETTE)
-    header = struct.pack("<IiiHHIIiiII", 40, width, height * 2 if with_mask else height, 1, 4, 0,
-                         len(rows) + len(mask), 0, 0, 16, 0)
-    return header + palette + rows + mask
-
-
-def write_bmp(path, px):
-    dib = write_dib(px, False)
-    Path(path).write_bytes(b"BM" + struct.pack("<IHHI", 14 + len(dib), 0, 0, 14 + 40 + 64) + dib)
-
-
-def write_ico(path, images):
-    entries, blobs = b"", b""
-    offset = 6 + 16 * len(images)
-    for px in images:
-        dib = write_dib(px, True)
-        size = len(px)
-        entries += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(dib), offset)
-        blobs += dib
-        offset += len(dib)
-    Path(path).write_bytes(struct.pack("<HHH", 0, 1, len(images)) + entries + blobs)
 
 
 if __name__ == "__main__":
