@@ -1,9 +1,10 @@
-// bench_startup ROUNDS PROGRAM TITLE REFERENCE TITLE: times the start of PROGRAM against that of
-// REFERENCE, both started the same way: from CreateProcess until the program's dialog with that
-// title (not a message box of its) is visible and its thread idle (waiting for input, and answering a message sent to the dialog). Each program is
-// then closed as a user would cancel it (IDCANCEL to the dialog) and waited for. One untimed
-// start of each warms Wine up; then the two alternate for ROUNDS rounds. Prints one line per
-// start and the medians with their ratio.
+// bench_startup ROUNDS PROGRAM TITLE REFERENCE TITLE [FLOOR TITLE]: times the start of PROGRAM
+// against that of REFERENCE (and of FLOOR, when given), all started the same way: from
+// CreateProcess until the program's dialog with that title (not a message box of its) is visible
+// and its thread idle (waiting for input, and answering a message sent to the dialog). Each program
+// is then closed as a user would cancel it (IDCANCEL to the dialog) and waited for. One untimed
+// start of each warms Wine up; then they take turns for ROUNDS rounds. Prints one line per start
+// and the medians with their ratios.
 #include <windows.h>
 
 #include <algorithm>
@@ -102,28 +103,38 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: bench_startup ROUNDS PROGRAM TITLE REFERENCE TITLE\n");
+    if ((argc != 6 && argc != 8) || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr, "usage: bench_startup ROUNDS PROGRAM TITLE REFERENCE TITLE [FLOOR TITLE]\n");
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
-    const std::string programs[2] = {argv[2], argv[4]};
-    const std::string titles[2] = {argv[3], argv[5]};
-    for (int i = 0; i < 2; ++i) {
+    const int count = (argc - 2) / 2;
+    static const char* const kNames[] = {"program", "reference", "floor"};
+    std::vector<std::string> programs, titles;
+    for (int i = 0; i < count; ++i) {
+        programs.push_back(argv[2 + 2 * i]);
+        titles.push_back(argv[3 + 2 * i]);
+    }
+    for (int i = 0; i < count; ++i) {
         if (TimeStart(programs[i], titles[i]) < 0) return 1;  // the warm-up start
     }
-    std::vector<double> times[2];
+    std::vector<std::vector<double>> times(count);
     for (int round = 0; round < rounds; ++round) {
-        for (int which = 0; which < 2; ++which) {
-            // Alternate which goes first, so that neither always follows the other.
-            const int i = (round % 2) ? 1 - which : which;
+        for (int turn = 0; turn < count; ++turn) {
+            // Each round another program goes first, so that none always follows the same one.
+            const int i = (round + turn) % count;
             const double seconds = TimeStart(programs[i], titles[i]);
             if (seconds < 0) return 1;
             times[i].push_back(seconds);
-            std::printf("round=%d program=%s seconds=%.4f\n", round + 1, i ? "reference" : "program", seconds);
+            std::printf("round=%d program=%s seconds=%.4f\n", round + 1, kNames[i], seconds);
         }
     }
     const double program = Median(times[0]), reference = Median(times[1]);
-    std::printf("median program=%.4f reference=%.4f ratio=%.2f\n", program, reference, program / reference);
+    std::printf("median program=%.4f reference=%.4f ratio=%.2f", program, reference, program / reference);
+    if (count == 3) {
+        const double floor = Median(times[2]);
+        std::printf(" floor=%.4f floor_ratio=%.2f over_floor=%.2f", floor, floor / reference, program / floor);
+    }
+    std::printf("\n");
     return 0;
 }
