@@ -101,11 +101,9 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
         }
         return FALSE;
     case WM_DESTROY:
-        if (animation) {
-            if (UINT device = static_cast<UINT>(SendMessageA(animation, MCIWNDM_GETDEVICEID, 0, 0)))
-                mciSendCommandA(device, MCI_CLOSE, MCI_WAIT, 0);
-            DestroyWindow(animation);
-        }
+        // The device goes with the page, as the wizard's animation closes it.
+        if (UINT device = animation ? static_cast<UINT>(SendMessageA(animation, MCIWNDM_GETDEVICEID, 0, 0)) : 0)
+            mciSendCommandA(device, MCI_CLOSE, MCI_WAIT, 0);
         return FALSE;
     }
     return FALSE;

@@ -128,9 +128,7 @@ void CBRIConfigurePage::ComposeSpid(int terminal) {
 
 void CBRIConfigurePage::NumberPartChanged(CString& member, CEdit& edit, int fullAt, UINT nextId,
                                           int terminal) {
-    CheckNumericEntry(member, edit);
-    if (member.GetLength() >= fullAt)
-        if (CWnd* next = GetDlgItem(nextId)) GotoDlgCtrl(next);
+    CheckNumberPart(member, edit, fullAt, nextId);
     ComposeSpid(terminal);
 }
 

@@ -88,9 +88,7 @@ void CBRIPhoneNumbersPropertyPage::ComposeSpid(int terminal) {
 
 void CBRIPhoneNumbersPropertyPage::NumberPartChanged(CString& member, CEdit& edit, int fullAt, UINT nextId,
                                                      int terminal) {
-    CheckNumericEntry(member, edit);
-    if (member.GetLength() >= fullAt)
-        if (CWnd* next = GetDlgItem(nextId)) GotoDlgCtrl(next);
+    CheckNumberPart(member, edit, fullAt, nextId);
     SetButtons();
     ComposeSpid(terminal);
 }

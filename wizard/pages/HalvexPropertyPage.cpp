@@ -114,6 +114,12 @@ int CHalvexPropertyPage::CheckNumericEntry(CString& member, CEdit& edit) {
     return -1;
 }
 
+void CHalvexPropertyPage::CheckNumberPart(CString& member, CEdit& edit, int fullAt, UINT nextId) {
+    CheckNumericEntry(member, edit);
+    if (member.GetLength() >= fullAt)
+        if (CWnd* next = GetDlgItem(nextId)) GotoDlgCtrl(next);
+}
+
 void CHalvexPropertyPage::AddToolTip(CWnd* pControl, UINT nStringId) {
     m_pToolTip->AddTool(pControl, nStringId);
 }

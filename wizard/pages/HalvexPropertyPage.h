@@ -33,6 +33,9 @@ public:
     // otherwise the position of the first other character, after telling the user and putting
     // the field back as it was, with the caret where that character stood.
     int CheckNumericEntry(CString& member, CEdit& edit);
+    // A part of a phone number changed: checked as above; once it holds fullAt characters the
+    // focus moves on to the control nextId.
+    void CheckNumberPart(CString& member, CEdit& edit, int fullAt, UINT nextId);
     // The control shows the string as its tip.
     void AddToolTip(CWnd* pControl, UINT nStringId);
     void ActivateToolTips();
