@@ -514,5 +514,50 @@ TEST_F(SetupDialogTest, TheSheetIsMadeAgainOnlyWhenItsPageCountCrossesFive) {
     }
 }
 
+TEST_F(SetupDialogTest, TheExitClosesTheAdaptersDriverSession) {
+    Open();
+    EXPECT_EQ(1u, sim.Status().sessions);
+    Press(IDCANCEL);  // nothing changed: no question
+    EXPECT_EQ(0, WizardApp().m_adapters.GetSize());
+    EXPECT_EQ(0u, sim.Status().sessions);
+    EXPECT_EQ(0u, sim.Status().openAdapters);
+}
+
+TEST_F(SetupDialogTest, TheSearchForAdaptersEndsAtAKeyThatCannotBeOpened) {
+    // 0001A, listed between another maker's 0001 and 0002, is a link to a key that does not
+    // exist: it is listed but does not open. The adapter of 0002 behind it is not looked at.
+    const std::wstring link = L"System\\CurrentControlSet\\Services\\Class\\Net\\0001A";
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegCreateKeyExW(HKEY_LOCAL_MACHINE, link.c_str(), 0, nullptr, REG_OPTION_CREATE_LINK,
+                              KEY_ALL_ACCESS | KEY_CREATE_LINK, nullptr, &key, nullptr));
+    const std::wstring target = L"\\Registry\\Machine\\Software\\NoSuchKey";
+    ASSERT_EQ(ERROR_SUCCESS, RegSetValueExW(key, L"SymbolicLinkValue", 0, REG_LINK,
+                                            reinterpret_cast<const BYTE*>(target.c_str()),
+                                            static_cast<DWORD>(target.size() * sizeof(wchar_t))));
+    RegCloseKey(key);
+    HKEY opened = nullptr;
+    ASSERT_NE(ERROR_SUCCESS, RegOpenKeyExW(HKEY_LOCAL_MACHINE, link.c_str(), 0, KEY_READ, &opened));
+    const std::string second = "System\\CurrentControlSet\\Services\\Class\\Net\\0002";
+    PutValues(HKEY_LOCAL_MACHINE, second,
+              {Sz("BoardName", "CORVANTA - PCI 1 U"), Sz("TevNetInstance", "0000")});
+    PutValues(HKEY_LOCAL_MACHINE, second + "\\TAPI", {});
+    ASSERT_EQ((std::vector<std::string>{"0000", "0001", "0001A", "0002"}),
+              SubKeys("System\\CurrentControlSet\\Services\\Class\\Net"));
+
+    CHalvexBriCfgApp& app = WizardApp();
+    app.m_platformId = VER_PLATFORM_WIN32_WINDOWS;
+    dialog = new CHalvexBriCfgDlg;
+    app.m_pConfigDlg = dialog;
+    char empty[] = "";
+    char* arguments[] = {empty};
+    char* result = nullptr;
+    ASSERT_TRUE(HalvexEntry(1, arguments, &result));
+    ASSERT_EQ(1, app.m_adapters.GetSize());
+    EXPECT_STREQ("[0] Corvanta PCI 1 S/T", app.m_adapters.GetAt(0)->m_displayName);
+    EXPECT_EQ(1u, dialog->m_adapterItems.size());
+    app.ExitWizard();  // its animation file goes too
+}
+
 }  // namespace
 }  // namespace wizard_test
