@@ -144,9 +144,32 @@ struct ButtonState {
     bool cancelEnabled;
 };
 
-// The wizard's buttons: Back enabled, Next shown and enabled, Finish shown and enabled.
+// The wizard's buttons: Back enabled, Next shown and enabled, Finish shown and enabled; and
+// the buttons last asked of the sheet (PSM_SETWIZBUTTONS).
 struct WizardButtons {
     bool back, next, finish;
+    LPARAM asked;
+};
+
+// Records the button requests sent to any property sheet of the test's thread.
+class WizardRequests {
+public:
+    WizardRequests() {
+        s_asked.clear();
+        m_hook = SetWindowsHookExA(WH_CALLWNDPROC, Hook, nullptr, GetCurrentThreadId());
+    }
+    ~WizardRequests() { UnhookWindowsHookEx(m_hook); }
+    static void Clear() { s_asked.clear(); }
+    static LPARAM Last() { return s_asked.empty() ? -1 : s_asked.back(); }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && sent->message == PSM_SETWIZBUTTONS) s_asked.push_back(sent->lParam);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline std::vector<LPARAM> s_asked;
+    HHOOK m_hook = nullptr;
 };
 
 class ButtonTableTest : public SetupDialogTest {
@@ -171,6 +194,7 @@ public:
         EXPECT_EQ(w.back, ::IsWindowEnabled(SheetItem(kWizardBack)) != FALSE);
         EXPECT_EQ(w.next, Shown(SheetItem(kWizardNext)) && ::IsWindowEnabled(SheetItem(kWizardNext)));
         EXPECT_EQ(w.finish, Shown(SheetItem(kWizardFinish)) && ::IsWindowEnabled(SheetItem(kWizardFinish)));
+        EXPECT_EQ(w.asked, WizardRequests::Last());
     }
 };
 
@@ -216,18 +240,32 @@ TEST_F(ButtonTableTest, EachPageShowsItsButtons) {
     }
     Close();
 
-    // Install mode: only the wizard; the device page asks for Next alone and keeps the line
-    // status hidden, the switch page offers Next, the phone-number page Back and Finish.
+    // Install mode: only the wizard; the switch page offers Next, the phone-number page Back and
+    // Finish, the device page Next alone, keeping the line status hidden.
     Open(1, 0);
     const ButtonState kInstall[] = {
         {"install: switch type", [](T&) {}, false, false, false, nullptr, false},
-        {"install: device page", [](T& t) { t.SelectAdapterItem(); }, false, false, false, nullptr, false},
-        {"install: switch type again", [](T& t) { t.SelectLineItem(); }, false, false, false, nullptr, false},
         {"install: phone numbers", page(1), false, false, false, nullptr, false},
+        {"install: switch type again", page(0), false, false, false, nullptr, false},
+        // Other buttons first, so that the device page's own request shows.
+        {"install: device page",
+         [](T& t) {
+             ::SendMessageA(t.dialog->m_sheet.m_hWnd, PSM_SETWIZBUTTONS, 0, PSWIZB_BACK | PSWIZB_FINISH);
+             t.SelectAdapterItem();
+         },
+         false, false, false, nullptr, false},
+        {"install: the line's pages again", [](T& t) { t.SelectLineItem(); }, false, false, false, nullptr,
+         false},
     };
-    const WizardButtons kWizard[] = {
-        {false, true, false}, {false, true, false}, {false, true, false}, {true, false, true}};
+    const WizardButtons kWizard[] = {{false, true, false, PSWIZB_NEXT},
+                                     {true, false, true, PSWIZB_BACK | PSWIZB_FINISH},
+                                     {false, true, false, PSWIZB_NEXT},
+                                     {false, true, false, PSWIZB_NEXT},
+                                     {false, true, false, PSWIZB_NEXT}};
+    WizardRequests requests;
+    dialog->m_sheet.SetActivePage(0);  // the first page's activation, seen
     for (size_t i = 0; i < std::size(kInstall); ++i) {
+        if (i > 0) WizardRequests::Clear();
         kInstall[i].reach(*this);
         Expect(kInstall[i]);
         ExpectWizard(kInstall[i].state, kWizard[i]);
