@@ -7,6 +7,7 @@
 
 #include "HalvexBriCfgApp.h"
 #include "MessageBoxResponder.h"
+#include "TempFolder.h"
 #include "TestAdapter.h"
 
 using namespace wizard_test;
@@ -81,10 +82,14 @@ TEST_F(StartTest, AnAdapterThatFailsToLoadEndsTheWizardWithError) {
 }
 
 TEST_F(StartTest, AnAnimationFileThatCannotBeMadeLeavesNoName) {
-    // A folder of that name stands in the file's way.
+    // In a current folder of the test's own, a folder of that name stands in the file's way.
+    support::TempFolder folder;
+    char before[MAX_PATH] = "";
+    GetCurrentDirectoryA(sizeof before, before);
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.Path().c_str()));
     ASSERT_TRUE(CreateDirectoryA("GlobeTmp.avi", nullptr));
     boxes.Answer(IDOK);
     EXPECT_EQ("", Start());
     EXPECT_TRUE(WizardApp().m_animationFile.IsEmpty());
-    EXPECT_TRUE(RemoveDirectoryA("GlobeTmp.avi"));
+    EXPECT_TRUE(SetCurrentDirectoryA(before));
 }
