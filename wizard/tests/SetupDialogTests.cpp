@@ -22,6 +22,7 @@
 #include "MessagePump.h"
 #include "RegistryCheck.h"
 #include "SimDriver.h"
+#include "TempFolder.h"
 #include "TevDriver.h"
 #include "TevWire.h"
 
@@ -583,6 +584,11 @@ TEST_F(SetupDialogTest, TheSearchForAdaptersEndsAtAKeyThatCannotBeOpened) {
     ASSERT_EQ((std::vector<std::string>{"0000", "0001", "0001A", "0002"}),
               SubKeys("System\\CurrentControlSet\\Services\\Class\\Net"));
 
+    // The start-up writes its animation file into the current folder: one of the test's own.
+    support::TempFolder folder;
+    char before[MAX_PATH] = "";
+    GetCurrentDirectoryA(sizeof before, before);
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.Path().c_str()));
     CHalvexBriCfgApp& app = WizardApp();
     app.m_platformId = VER_PLATFORM_WIN32_WINDOWS;
     dialog = new CHalvexBriCfgDlg;
@@ -595,6 +601,7 @@ TEST_F(SetupDialogTest, TheSearchForAdaptersEndsAtAKeyThatCannotBeOpened) {
     EXPECT_STREQ("[0] Corvanta PCI 1 S/T", app.m_adapters.GetAt(0)->m_displayName);
     EXPECT_EQ(1u, dialog->m_adapterItems.size());
     app.ExitWizard();  // its animation file goes too
+    EXPECT_TRUE(SetCurrentDirectoryA(before));
 }
 
 }  // namespace
