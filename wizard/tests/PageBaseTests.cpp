@@ -120,8 +120,8 @@ public:
         if (message == WM_DESTROY) {
             MCI_STATUS_PARMS status = {};
             status.dwItem = MCI_STATUS_MODE;
-            openAtSystemDestroy =
-                mciSendCommandA(device, MCI_STATUS, MCI_STATUS_ITEM, reinterpret_cast<DWORD_PTR>(&status)) == 0;
+            openAtSystemDestroy = mciSendCommandA(device, MCI_STATUS, MCI_STATUS_ITEM,
+                                                  reinterpret_cast<DWORD_PTR>(&status)) == 0;
         }
         return CallWindowProcA(system, window, message, wParam, lParam);
     }
@@ -146,7 +146,8 @@ TEST_F(PageBaseTest, TheAnimationClosesItsDeviceBeforeItsWindowGoes) {
     MCI_STATUS_PARMS status = {};
     status.dwItem = MCI_STATUS_MODE;
     EXPECT_EQ(static_cast<MCIERROR>(MCIERR_INVALID_DEVICE_ID),
-              mciSendCommandA(WatchedMciWnd::device, MCI_STATUS, MCI_STATUS_ITEM, reinterpret_cast<DWORD_PTR>(&status)));
+              mciSendCommandA(WatchedMciWnd::device, MCI_STATUS, MCI_STATUS_ITEM,
+                              reinterpret_cast<DWORD_PTR>(&status)));
 }
 
 }  // namespace

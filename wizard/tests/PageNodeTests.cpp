@@ -506,8 +506,9 @@ TEST_F(PciInstallTest, EveryFieldOfThePhonePageTakesDigitsOnly) {
     support::PumpPending();
     ASSERT_EQ(1, sheet->sheet.GetActiveIndex());
     Click(Control(1, IDC_SECOND_TERMINAL));
-    const UINT kFields[] = {IDC_FULL_NUMBER2, IDC_FULL_NUMBER1, IDC_PH_SPID2,     IDC_PH_SPID1,     IDC_PH_EXCHANGE2,
-                            IDC_PH_EXCHANGE1, IDC_PH_NUMBER2,   IDC_PH_NUMBER1,   IDC_PH_AREA2,     IDC_PH_AREA1};
+    const UINT kFields[] = {IDC_FULL_NUMBER2, IDC_FULL_NUMBER1, IDC_PH_SPID2,   IDC_PH_SPID1,
+                            IDC_PH_EXCHANGE2, IDC_PH_EXCHANGE1, IDC_PH_NUMBER2, IDC_PH_NUMBER1,
+                            IDC_PH_AREA2,     IDC_PH_AREA1};
     for (UINT id : kFields) {
         HWND field = Control(1, id);
         Paste(field, "1");

@@ -47,9 +47,14 @@ TEST_F(StartTest, TheEuropeanFlagCoversUtcToUtcPlusTwo) {
     const struct {
         const char* tz;
         int european;
-    } kZones[] = {{"TZ=CET-1", 1}, {"TZ=EET-2", 1}, {"TZ=GMT0", 1}, {"TZ=EST5", 0}, {"TZ=MSK-3", 0},
+    } kZones[] = {{"TZ=CET-1", 1},
+                  {"TZ=EET-2", 1},
+                  {"TZ=GMT0", 1},
+                  {"TZ=EST5", 0},
+                  {"TZ=MSK-3", 0},
                   // The eastern bound lies at 7600 seconds east of UTC: 2:05 is within, 2:07 not.
-                  {"TZ=XXX-2:05", 1}, {"TZ=XXX-2:07", 0}};
+                  {"TZ=XXX-2:05", 1},
+                  {"TZ=XXX-2:07", 0}};
     for (const auto& zone : kZones) {
         WizardApp().m_european = 0;
         _putenv(zone.tz);
