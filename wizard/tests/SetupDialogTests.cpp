@@ -1,8 +1,8 @@
 // The setup dialog and the install wizard of a PCI S/T adapter in the test's own process, over
 // the machine's registry and the simulated driver: which of the dialog's and the wizard's buttons
 // each page shows, Apply now's questions and what each answer sends and writes, OK's question,
-// the status poll's period, the install face's size, the tree's keyboard focus and the sheet
-// rebuilt when its page count crosses five.
+// the status poll's period, the install face's size, the tree's keyboard focus, the sheet
+// rebuilt when its page count crosses five, the adapter search and the driver session's end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -350,6 +350,9 @@ public:
                 Sleep(5);  // waits for the apply's last message, a condition
             }
         });
+    }
+    ~ApplyNowTest() override {
+        if (watcher.joinable()) watcher.join();
     }
     std::thread watcher;
 };
