@@ -12,6 +12,7 @@
 #include "BRIProductInfoPage.h"
 #include "CToolTipCtrl.h"
 #include "HalvexBriCfgApp.h"
+#include "MciWnd.h"
 #include "MessagePump.h"
 #include "PageTestHost.h"
 #include "TempFolder.h"
@@ -109,6 +110,44 @@ TEST_F(PageBaseTest, AToolTipShowsItsString) {
     CString tip;
     one.m_pToolTip->GetText(tip, wrapper);
     EXPECT_STREQ("This field requires a numeric entry. ", tip);
+}
+
+// An animation window whose system procedure is watched: it gets each message after the
+// object's own handling, and tells whether the device was still open when it saw WM_DESTROY.
+class WatchedMciWnd : public CMciWnd {
+public:
+    static LRESULT CALLBACK System(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_DESTROY) {
+            MCI_STATUS_PARMS status = {};
+            status.dwItem = MCI_STATUS_MODE;
+            openAtSystemDestroy = mciSendCommandA(device, MCI_STATUS, MCI_STATUS_ITEM,
+                                                  reinterpret_cast<DWORD_PTR>(&status)) == 0;
+        }
+        return CallWindowProcA(system, window, message, wParam, lParam);
+    }
+    static inline WNDPROC slot = nullptr, system = nullptr;
+    static inline MCIDEVICEID device = 0;
+    static inline bool openAtSystemDestroy = true;
+
+protected:
+    WNDPROC* GetSuperWndProcAddr() override { return &slot; }
+};
+
+TEST_F(PageBaseTest, TheAnimationClosesItsDeviceBeforeItsWindowGoes) {
+    WatchedMciWnd movie;
+    ASSERT_TRUE(movie.Create(&one, WS_CHILD | MCIWNDF_NOERRORDLG | MCIWNDF_NOMENU | MCIWNDF_NOPLAYBAR,
+                             animation.c_str()));
+    WatchedMciWnd::system = WatchedMciWnd::slot;
+    WatchedMciWnd::slot = &WatchedMciWnd::System;
+    WatchedMciWnd::device = MCIWndGetDeviceID(movie.m_hWnd);
+    ASSERT_NE(0u, WatchedMciWnd::device);
+    movie.DestroyWindow();
+    EXPECT_FALSE(WatchedMciWnd::openAtSystemDestroy) << "closed by the window object itself";
+    MCI_STATUS_PARMS status = {};
+    status.dwItem = MCI_STATUS_MODE;
+    EXPECT_EQ(static_cast<MCIERROR>(MCIERR_INVALID_DEVICE_ID),
+              mciSendCommandA(WatchedMciWnd::device, MCI_STATUS, MCI_STATUS_ITEM,
+                              reinterpret_cast<DWORD_PTR>(&status)));
 }
 
 }  // namespace

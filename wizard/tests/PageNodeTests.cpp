@@ -499,5 +499,159 @@ TEST_F(PciInstallTest, PcCardSwitchPageOffersNextOnlyOnceATypeIsChosen) {
     EXPECT_TRUE(IsWindowEnabled(back));
 }
 
+TEST_F(PciInstallTest, EveryFieldOfThePhonePageTakesDigitsOnly) {
+    MakeLine();
+    ShowPages(true);
+    sheet->sheet.PressButton(PSBTN_NEXT);
+    support::PumpPending();
+    ASSERT_EQ(1, sheet->sheet.GetActiveIndex());
+    Click(Control(1, IDC_SECOND_TERMINAL));
+    const UINT kFields[] = {IDC_FULL_NUMBER2, IDC_FULL_NUMBER1, IDC_PH_SPID2,   IDC_PH_SPID1,
+                            IDC_PH_EXCHANGE2, IDC_PH_EXCHANGE1, IDC_PH_NUMBER2, IDC_PH_NUMBER1,
+                            IDC_PH_AREA2,     IDC_PH_AREA1};
+    for (UINT id : kFields) {
+        HWND field = Control(1, id);
+        Paste(field, "1");
+        const size_t before = boxes.Seen().size();
+        boxes.Answer(IDOK);
+        Type(field, "x");
+        ASSERT_EQ(before + 1, boxes.Seen().size()) << id;
+        const auto& box = boxes.Seen().back();
+        EXPECT_EQ("This field requires a numeric entry. ", box.text) << id;
+        EXPECT_EQ("Error", box.caption) << id;
+        EXPECT_EQ(std::vector<int>{IDOK}, box.buttons) << id;
+        EXPECT_EQ("1", Text(field)) << id;
+        EXPECT_EQ(1, Caret(field)) << id;
+        EXPECT_EQ(field, GetFocus()) << id;
+    }
+}
+
+TEST_F(PciInstallTest, FinishChecksTheSecondTerminalUnderItsOwnCaption) {
+    MakeLine();
+    ShowPages(true);
+    sheet->sheet.PressButton(PSBTN_NEXT);
+    support::PumpPending();
+    Type(Control(1, IDC_PH_AREA1), "555");
+    Type(Control(1, IDC_PH_EXCHANGE1), "123");
+    Type(Control(1, IDC_PH_NUMBER1), "4567");
+    Click(Control(1, IDC_SECOND_TERMINAL));
+    Type(Control(1, IDC_PH_AREA2), "55");
+    boxes.Answer(IDOK);
+    sheet->sheet.PressButton(PSBTN_FINISH);
+    support::PumpPending();
+    ASSERT_EQ(1u, boxes.Seen().size());
+    EXPECT_EQ("Logical Terminal #2", boxes.Seen()[0].caption);
+    EXPECT_EQ("Phone number is incomplete", boxes.Seen()[0].text);
+    EXPECT_EQ(std::vector<int>{IDOK}, boxes.Seen()[0].buttons);
+    EXPECT_TRUE(host.calls.empty()) << "neither applied nor finished";
+    EXPECT_EQ(1, sheet->sheet.GetActiveIndex());
+    EXPECT_STREQ("", line->m_dn[0]) << "nothing saved";
+}
+
+TEST_F(PciInstallTest, SwitchPageDefaultsToButtonTwoAndOffersAllTypesOnlyWithBothRegions) {
+    const struct {
+        void (CSwitchTypeMap::*build)();
+        bool showAll;
+        const char* what;
+    } kTables[] = {
+        {&CSwitchTypeMap::BuildFullTable, true, "both regions"},
+        {&CSwitchTypeMap::BuildNorthAmericanTable, false, "North American only"},
+        {&CSwitchTypeMap::BuildEuropeanTable, false, "European only"},
+    };
+    for (const auto& t : kTables) {
+        CSwitchTypeMap own;  // a table is built once, as each adapter builds its own
+        (own.*t.build)();
+        MakeLine();
+        line->SetSwitchTable(&own);
+        ShowPages(true);
+        EXPECT_EQ(t.showAll, Visible(0, IDC_SHOW_ALL)) << t.what;
+        const LRESULT defId = SendMessageA(Page<CPropertyPage>(0)->m_hWnd, DM_GETDEFID, 0, 0);
+        EXPECT_EQ(MAKELRESULT(IDCANCEL, DC_HASDEFID), defId) << t.what;
+        sheet.reset();
+        delete line;
+        line = nullptr;
+    }
+}
+
+TEST_F(PciInstallTest, SwitchPageSavesTheShowAllBoxAndAnEmptyChoice) {
+    const struct {
+        bool showAll;
+        const char* pick;  // null: nothing selected
+        int switchStyle, allSwitchStyles;
+    } kCases[] = {
+        {true, "German National", 4, 1},
+        {false, nullptr, 0, 0},  // no type chosen: the code no table holds
+        {true, nullptr, 0, 1},
+    };
+    for (const auto& c : kCases) {
+        MakeLine();
+        ShowPages(true);
+        HWND list = Control(0, IDC_SWITCH_LIST);
+        if (c.showAll) Click(Control(0, IDC_SHOW_ALL));
+        if (c.pick)
+            SelectInList(list, c.pick);
+        else
+            SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        sheet->sheet.PressButton(PSBTN_NEXT);
+        support::PumpPending();
+        EXPECT_EQ(1, sheet->sheet.GetActiveIndex()) << c.switchStyle << c.showAll;
+        EXPECT_EQ(c.switchStyle, line->m_switchStyle) << c.switchStyle << c.showAll;
+        EXPECT_EQ(c.allSwitchStyles, line->m_allSwitchStyles) << c.switchStyle << c.showAll;
+        sheet.reset();
+        delete line;
+        line = nullptr;
+    }
+}
+
+TEST_F(PciLineTest, ATerminalsTypedSpidStaysWhileTheOtherTerminalsIsComposed) {
+    const struct {
+        UINT typedSpid, area, exchange, number, composedSpid;
+    } kCases[] = {
+        {IDC_CFG_SPID2, IDC_CFG_AREA1, IDC_CFG_EXCHANGE1, IDC_CFG_NUMBER1, IDC_CFG_SPID1},
+        {IDC_CFG_SPID1, IDC_CFG_AREA2, IDC_CFG_EXCHANGE2, IDC_CFG_NUMBER2, IDC_CFG_SPID2},
+    };
+    for (const auto& c : kCases) {
+        MakeLine();
+        ShowPages(false);
+        Click(Control(0, IDC_SECOND_TERMINAL));
+        Type(Control(0, c.typedSpid), "7");
+        Type(Control(0, c.area), "555");
+        Type(Control(0, c.exchange), "123");
+        Type(Control(0, c.number), "4567");
+        EXPECT_EQ("55512345670101", Text(Control(0, c.composedSpid))) << c.composedSpid;  // NI-1
+        EXPECT_EQ("7", Text(Control(0, c.typedSpid))) << c.typedSpid;
+        sheet.reset();
+        delete line;
+        line = nullptr;
+    }
+}
+
+TEST_F(PciLineTest, AEuropeanSecondTerminalIsEnabledByItsBox) {
+    const struct {
+        int installMode;
+        int page;
+        std::vector<UINT> controls;  // the second terminal's European controls
+    } kPages[] = {
+        {1, 1, {IDC_SUBADDRESS_LABEL2, IDC_FULL_NUMBER2, IDC_PH_SPID2, IDC_TELEPHONE2}},
+        {0, 0, {IDC_SUBADDRESS_LABEL2, IDC_FULL_NUMBER2, IDC_CFG_SPID2, IDC_TELEPHONE2}},
+    };
+    app.m_european = 1;
+    for (const auto& p : kPages) {
+        app.m_installMode = p.installMode;
+        MakeLine();
+        line->m_switchStyle = 2;  // Euro ISDN
+        ShowPages(p.installMode != 0);
+        ASSERT_TRUE(sheet->sheet.SetActivePage(p.page));
+        for (bool checked : {false, true}) {
+            if (checked) Click(Control(p.page, IDC_SECOND_TERMINAL));
+            for (UINT id : p.controls)
+                EXPECT_EQ(checked, IsWindowEnabled(Control(p.page, id)) != FALSE) << p.page << " " << id;
+        }
+        sheet.reset();
+        delete line;
+        line = nullptr;
+    }
+}
+
 }  // namespace
 }  // namespace wizard_test

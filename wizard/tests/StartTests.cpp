@@ -7,6 +7,7 @@
 
 #include "HalvexBriCfgApp.h"
 #include "MessageBoxResponder.h"
+#include "TempFolder.h"
 #include "TestAdapter.h"
 
 using namespace wizard_test;
@@ -46,7 +47,14 @@ TEST_F(StartTest, TheEuropeanFlagCoversUtcToUtcPlusTwo) {
     const struct {
         const char* tz;
         int european;
-    } kZones[] = {{"TZ=CET-1", 1}, {"TZ=EET-2", 1}, {"TZ=GMT0", 1}, {"TZ=EST5", 0}, {"TZ=MSK-3", 0}};
+    } kZones[] = {{"TZ=CET-1", 1},
+                  {"TZ=EET-2", 1},
+                  {"TZ=GMT0", 1},
+                  {"TZ=EST5", 0},
+                  {"TZ=MSK-3", 0},
+                  // The eastern bound lies at 7600 seconds east of UTC: 2:05 is within, 2:07 not.
+                  {"TZ=XXX-2:05", 1},
+                  {"TZ=XXX-2:07", 0}};
     for (const auto& zone : kZones) {
         WizardApp().m_european = 0;
         _putenv(zone.tz);
@@ -76,4 +84,17 @@ TEST_F(StartTest, AnAdapterThatFailsToLoadEndsTheWizardWithError) {
     EXPECT_EQ(static_cast<UINT>(MB_ICONHAND), boxes.Seen()[0].icon);
     EXPECT_EQ(0, WizardApp().m_adapters.GetSize()) << "the exit procedure deleted the adapters";
     EXPECT_FALSE(AnimationFileLeft());
+}
+
+TEST_F(StartTest, AnAnimationFileThatCannotBeMadeLeavesNoName) {
+    // In a current folder of the test's own, a folder of that name stands in the file's way.
+    support::TempFolder folder;
+    char before[MAX_PATH] = "";
+    GetCurrentDirectoryA(sizeof before, before);
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.Path().c_str()));
+    ASSERT_TRUE(CreateDirectoryA("GlobeTmp.avi", nullptr));
+    boxes.Answer(IDOK);
+    EXPECT_EQ("", Start());
+    EXPECT_TRUE(WizardApp().m_animationFile.IsEmpty());
+    EXPECT_TRUE(SetCurrentDirectoryA(before));
 }

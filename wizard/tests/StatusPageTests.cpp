@@ -2,6 +2,7 @@
 // machine's installed files: each on a machine of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -261,6 +262,22 @@ TEST_F(ProductPageTest, PcCardPageShowsTheProbedFirmwareOnEveryActivation) {
     page.m_strFirmwareText = "Part No. 5678";
     ASSERT_TRUE(sheet->sheet.SetActivePage(&page));
     EXPECT_EQ("Part No. 5678", Shown(&page, IDC_INFO_FIRMWARE));
+}
+
+TEST_F(DiagnosticsPageTest, ThePollComesEveryFifteenSecondsWhileShown) {
+    OpenSession();
+    Show();
+    ASSERT_EQ(0u, sim.Reset());  // the activation's own refresh is not the poll
+    const DWORD start = GetTickCount();
+    const auto polled = [this] {
+        auto sent = sim.SentOpcodes();
+        return std::find(sent.begin(), sent.end(), static_cast<uint32_t>(TevOpLineGetStatus)) != sent.end();
+    };
+    EXPECT_FALSE(support::PumpUntil(polled, 6000)) << "no poll within 6 s";
+    ASSERT_TRUE(support::PumpUntil(polled, 20000)) << "a poll after about 15 s";
+    const DWORD elapsed = GetTickCount() - start;
+    EXPECT_GE(elapsed, 14000u);
+    EXPECT_LE(elapsed, 18000u);
 }
 
 }  // namespace
