@@ -274,7 +274,7 @@ TEST_F(PcCardInstall, TheLocationPageRefusesNamesThatCannotNameAProfile) {
         std::string message;
     };
     const Case kCases[] = {
-        {"", "Please enter a location name without the character \\."},
+        {"", "Please enter a location name."},
         {"Home\\Office", "Please enter a location name without the character \\."},
         {std::string(128, 'L'), "Please enter no more than 127 characters."},
     };
