@@ -18,6 +18,10 @@ bool IsHeld(const CMapStringToOb& profiles, const CString& name) {
 
 CString UniqueProfileName(const CMapStringToOb& profiles, const CString& name) {
     CString unique = name;
-    for (int i = 1; IsHeld(profiles, unique); ++i) unique.Format("%s%d", static_cast<const char*>(name), i);
+    for (int i = 1; IsHeld(profiles, unique); ++i) {
+        CString number;
+        number.Format("%d", i);
+        unique = name.Left(kMaxProfileNameLength - number.GetLength()) + number;
+    }
     return unique;
 }

@@ -28,6 +28,7 @@ void CBriPci95ConfigureNode::LoadPage() {
     m_strFullNumber1 = line.m_dn[0];
     m_strFullNumber2 = line.m_dn[1];
     m_bSecondTerminal = line.m_terminalCount == 2 ? 1 : 0;
+    m_nSwitchStyle = line.m_switchStyle;
     m_strSpidPrefix = m_pSwitchTable->GetSpidPrefix(line.m_switchStyle);
     m_strSpidSuffix = m_pSwitchTable->GetSpidSuffix(line.m_switchStyle);
     // The fields show the sub-addresses when the line has any, else the SPIDs.
@@ -40,11 +41,9 @@ void CBriPci95ConfigureNode::LoadPage() {
 
 void CBriPci95ConfigureNode::SavePage() {
     CBriPci95LineConfig& line = *m_pLine;
-    // With no type chosen (the line's own type is not among those listed), the fields hold what
-    // the line's type loaded into them, and go back by that type's rule.
-    bool european = m_strSwitchName.IsEmpty() ? m_pSwitchTable->IsEuropean(line.m_switchStyle)
-                                              : m_pSwitchTable->IsEuropeanName(m_strSwitchName);
-    StoreLineNumbers(line, NumbersOf(*this), european);
+    // With no type chosen (the line's own type is not among those listed), the fields shown are
+    // the line's type's, and go back by its rule.
+    StoreLineNumbers(line, NumbersOf(*this), ShowsEuropeanFields());
     line.m_allSwitchStyles = m_bShowAll;
     line.m_terminalCount = m_bSecondTerminal ? 2 : 1;
     if (!m_strSwitchName.IsEmpty()) line.SetSwitchStyleByName(m_strSwitchName);

@@ -61,6 +61,7 @@ void CBriPcmcia95ConfigureNode::LoadPage() {
     m_strSpid1 = subAddresses ? profile.m_subAddress[0] : profile.m_spid[0];
     m_strSpid2 = subAddresses ? profile.m_subAddress[1] : profile.m_spid[1];
     m_strSwitchName = m_pSwitchTable->GetName(profile.m_switchStyle);
+    m_nSwitchStyle = profile.m_switchStyle;
     if (m_strSwitchName == kOther) m_comboSwitch.AddString(kOther);
     UpdateData(FALSE);
 }

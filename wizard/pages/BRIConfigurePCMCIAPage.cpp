@@ -101,6 +101,7 @@ void CBRIConfigurePCMCIAPage::LoadProfile() {
     if (!m_pCurrentProfile || !m_pSwitchTable) return;
     const CBriLineSettings& profile = *m_pCurrentProfile;
     m_strSwitchName = m_pSwitchTable->GetName(profile.m_switchStyle);
+    m_nSwitchStyle = profile.m_switchStyle;
     LoadNumberParts(*this, profile.m_dn[0], profile.m_dn[1]);
     m_strFullNumber1 = profile.m_dn[0];
     m_strFullNumber2 = profile.m_dn[1];

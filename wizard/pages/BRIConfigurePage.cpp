@@ -93,20 +93,21 @@ void CBRIConfigurePage::OnSwitchChange() {
     ComposeSpid(2);
 }
 
+bool CBRIConfigurePage::ShowsEuropeanFields() const {
+    if (!m_pSwitchTable) return false;
+    return m_strSwitchName.IsEmpty() ? m_pSwitchTable->IsEuropean(m_nSwitchStyle)
+                                     : m_pSwitchTable->IsEuropeanName(m_strSwitchName);
+}
+
 void CBRIConfigurePage::ShowSwitchGroupControls() {
-    if (m_strSwitchName.IsEmpty() || !m_pSwitchTable) return;
-    bool european = m_pSwitchTable->IsEuropeanName(m_strSwitchName);
-    ShowNumberGroups(*this, kFields, european);
+    if (!m_pSwitchTable) return;
+    ShowNumberGroups(*this, kFields, ShowsEuropeanFields());
 }
 
 void CBRIConfigurePage::EnableSecondTerminal() {
+    if (!m_hWnd) return;
     UpdateData(TRUE);
-    int selected = m_comboSwitch.m_hWnd ? m_comboSwitch.GetCurSel() : CB_ERR;
-    if (selected == CB_ERR) return;
-    CString name;
-    m_comboSwitch.GetLBText(selected, name);
-    EnableSecondTerminalFields(*this, kFields, m_pSwitchTable && m_pSwitchTable->IsEuropeanName(name),
-                               m_bSecondTerminal);
+    EnableSecondTerminalFields(*this, kFields, ShowsEuropeanFields(), m_bSecondTerminal);
 }
 
 void CBRIConfigurePage::OnSecondTerminal() {

@@ -20,10 +20,14 @@ public:
     // Refills the switch combo by the page's show-all choice and the user's region.
     void FillSwitchList();
     // European switch types show the full-number fields and the sub-address labels, the others
-    // the three number parts and the SPID labels; nothing changes while no type is chosen.
+    // the three number parts and the SPID labels. While no type is chosen (the line's own type is
+    // not among those listed), the fields are those of the type they were loaded for.
     void ShowSwitchGroupControls();
-    // Terminal 2's fields follow the second-terminal check box once a type is chosen.
+    // Terminal 2's fields of the group shown follow the second-terminal check box.
     void EnableSecondTerminal();
+    // Whether the fields shown, and stored, are the European ones: by the chosen type, or while
+    // none is chosen by m_nSwitchStyle.
+    bool ShowsEuropeanFields() const;
     // The terminal's (1 or 2) SPID from its number parts, until the user typed one himself.
     void ComposeSpid(int terminal);
 
@@ -46,6 +50,7 @@ public:
     CString m_strFullNumber1;
     CString m_strFullNumber2;
     int m_bShowAll = 0;
+    int m_nSwitchStyle = 0;  // the code of the type the fields were loaded for
     CEdit m_editFullNumber2;
     CEdit m_editFullNumber1;
     CEdit m_editSpid2;

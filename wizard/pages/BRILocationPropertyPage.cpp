@@ -30,7 +30,7 @@ BOOL CBRILocationPropertyPage::OnKillActive() {
     if (IsValidName(m_strLocationName)) return TRUE;
     CString text;
     CString caption;
-    AfxLoadString(IDS_LOCATION_NAME_INVALID, text);
+    AfxLoadString(m_strLocationName.IsEmpty() ? IDS_LOCATION_NAME_EMPTY : IDS_LOCATION_NAME_INVALID, text);
     AfxLoadString(IDS_ERROR, caption);
     ::MessageBoxA(m_hWnd, text, caption, MB_OK | MB_ICONEXCLAMATION);
     if (CWnd* edit = GetDlgItem(IDC_LOCATION_NAME)) GotoDlgCtrl(edit);

@@ -2,6 +2,7 @@
 // Card's install wizard and the base of the New-location wizard's first page.
 #pragma once
 #include "HalvexPropertyPage.h"
+#include "UniqueProfileName.h"
 
 class CBRILocationPropertyPage : public CHalvexPropertyPage {
     DECLARE_DYNCREATE(CBRILocationPropertyPage)
@@ -16,7 +17,7 @@ public:
     BOOL OnKillActive() override;
 
     // The longest name that the profile reader takes back.
-    static constexpr int kMaxNameLength = 127;
+    static constexpr int kMaxNameLength = kMaxProfileNameLength;
     // Whether a location name can name a profile key.
     static BOOL IsValidName(const CString& name);
 

@@ -46,14 +46,25 @@ void CHalvexConfigReport::WriteConfigReport(CWnd* owner) {
     CTreeCtrl& tree = dialog->m_tree;
     HTREEITEM remembered = tree.m_hWnd ? tree.GetSelectedItem() : nullptr;
     CHalvexBriCfgApp& app = WizardApp();
+    bool walked = true;
     for (uint16_t i = 0; i < app.m_adapters.GetSize(); ++i) {
         // The active page refuses to be left: the report ends here.
-        if (i >= dialog->m_adapterItems.size() || !tree.SelectItem(dialog->m_adapterItems[i])) break;
+        if (i >= dialog->m_adapterItems.size() || !tree.SelectItem(dialog->m_adapterItems[i])) {
+            walked = false;
+            break;
+        }
         report << Dashes(kRuleWidth);
         EndLine(report);
         app.m_adapters.GetAt(i)->WriteReport(report);
     }
-    if (remembered) tree.SelectItem(remembered);
+    if (!remembered) return;
+    // The remembered item shows its pages with the first one active. When the walk ended on it,
+    // selecting it again changes nothing, so its first page is made active here; a page that
+    // refused to be left stays as it is.
+    if (tree.GetSelectedItem() != remembered)
+        tree.SelectItem(remembered);
+    else if (walked && dialog->m_sheet.m_hWnd && dialog->m_sheet.GetActiveIndex() != 0)
+        dialog->m_sheet.SetActivePage(0);
 }
 
 void CHalvexConfigReport::WriteDialogReport(CPropertyPage* page, std::ostream& report, int indent) {

@@ -14,7 +14,7 @@ using namespace wizard_test;
 namespace {
 constexpr UINT kHelpTopicBase = 0x20000;  // a dialog template's help topic: this plus its id
 constexpr int kConfigureCombo = 1008;     // the Configure page's first and last tab stops
-constexpr int kConfigureLastField = 1009;
+constexpr int kConfigureLastField = 1010;  // with one terminal, terminal 2's fields are off
 constexpr int kArea1 = 1001;
 
 HWND TabControl(const WizardRun& run) {

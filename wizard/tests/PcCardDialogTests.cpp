@@ -6,6 +6,7 @@
 #include "BriLineSettings.h"
 #include "MessagePump.h"
 #include "PcCardDialogFixture.h"
+#include "SwitchTypeMap.h"
 #include "TevDriver.h"
 #include "WizardScript.h"
 #include "res/resource.h"
@@ -273,7 +274,7 @@ TEST_F(PcCardInstall, TheLocationPageRefusesNamesThatCannotNameAProfile) {
         std::string message;
     };
     const Case kCases[] = {
-        {"", "Please enter a location name without the character \\."},
+        {"", "Please enter a location name."},
         {"Home\\Office", "Please enter a location name without the character \\."},
         {std::string(128, 'L'), "Please enter no more than 127 characters."},
     };
@@ -321,4 +322,47 @@ TEST_F(PcCardInstall, FinishLeavesOneProfileNamedAsTyped) {
                       ChannelValues("20655512340101", "2065551234"));
     ExpectExactValues(HKEY_LOCAL_MACHINE, kNet + "\\TAPI\\Line0\\Channel0", ChannelValues("20655512340101", "2065551234"));
     EXPECT_EQ(longName, TextValue(kNet, "CurrentProfile"));
+}
+
+namespace {
+// A stored profile whose name is as long as the store reads back.
+const std::string kLongName(127, 'L');
+
+class PcCardLongName : public PcCardDialogTest {
+protected:
+    std::vector<StoredProfile> Profiles() const override {
+        return {{kLongName.c_str(), 5, "2065551234", "20655512340101", nullptr, nullptr}, kHome};
+    }
+    const char* CurrentProfile() const override { return kLongName.c_str(); }
+};
+}  // namespace
+
+TEST_F(PcCardLongName, ANameMadeUniqueStaysWithinWhatTheStoreReadsBack) {
+    // The number takes the place of the name's last characters.
+    const std::string kRenamed[] = {std::string(126, 'L') + "1", std::string(126, 'L') + "2"};
+    for (const std::string& renamed : kRenamed) {
+        boxes.Answer(IDOK);
+        WizardScript script(NamedOnly(kLongName.c_str()));
+        Click(IDC_NEW_LOCATION);
+        ASSERT_TRUE(script.Completed()) << renamed;
+        ASSERT_FALSE(boxes.Seen().empty()) << renamed;
+        EXPECT_EQ("The location has been renamed to :\n" + renamed, boxes.Seen().back().text);
+        EXPECT_EQ(renamed, ChosenLocation());
+    }
+    PressOk(true);
+    EXPECT_EQ(kRenamed[1], TextValue(kNet, "CurrentProfile"));
+
+    // The next start reads every profile back, and the current one is the one chosen.
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_LOCAL_MACHINE, kNet.c_str(), 0, KEY_ALL_ACCESS, &key));
+    CSwitchTypeMap table;
+    table.BuildNorthAmericanTable();
+    CBriPcmcia95LineConfig next;
+    next.Init(key, 0, 0);
+    next.SetSwitchTable(&table);
+    ASSERT_TRUE(next.Read());
+    EXPECT_EQ(4, next.m_profiles->GetCount());
+    for (const std::string& name : {kLongName, kRenamed[0], kRenamed[1], std::string("Home")})
+        EXPECT_NE(nullptr, next.FindProfile(name.c_str())) << name;
+    EXPECT_EQ(kRenamed[1], static_cast<const char*>(next.m_currentProfile));
 }

@@ -2,6 +2,7 @@
 // and two location profiles, compared line by line with a report written out by hand.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include "RegistrySandbox.h"
 #include "ReportRun.h"
@@ -60,4 +61,24 @@ TEST(PcCardReportProgram, TheWholeReportOfAPcCardWithTwoLocations) {
     wizard_test::ExpectReport("ondo-u-report.txt", report);
     EXPECT_TRUE(run.Boxes().Seen().empty());
     ASSERT_TRUE(run.Close());
+}
+
+TEST(PcCardReportProgram, AfterTheReportTheInstallWizardIsBackOnItsLocationPage) {
+    support::TempFolder folder;
+    ReportRun run;
+    ASSERT_TRUE(run.Start("0000"));
+    ASSERT_TRUE(run.FirstPageIsActive());
+    HWND save = run.PressCtrlD();
+    ASSERT_NE(nullptr, save);
+    ASSERT_TRUE(run.SaveAs(save, folder.File("config.txt")));
+    EXPECT_TRUE(run.FirstPageIsActive());
+    HWND page = reinterpret_cast<HWND>(SendMessageA(run.Sheet(), PSM_GETCURRENTPAGEHWND, 0, 0));
+    EXPECT_NE(nullptr, GetDlgItem(page, 1226)) << "the location name";
+    // The location page offers Next alone.
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(run.Sheet(), 0x3023))) << "Back";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(run.Sheet(), 0x3024))) << "Next";
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(run.Sheet(), 0x3025))) << "Finish";
+    run.Boxes().Answer(IDYES);  // cancel the installation
+    run.Boxes().Answer(IDOK);   // the restart it asks for
+    EXPECT_TRUE(run.Close());
 }

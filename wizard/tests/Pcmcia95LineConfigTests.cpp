@@ -320,3 +320,30 @@ TEST_F(PcmciaLine, ReadsBackWhatItWrote) {
 }
 
 }  // namespace
+
+TEST_F(PcmciaLine, ANameMadeUniqueStaysWithinTheLongestNameRead) {
+    // Names up to 127 characters are read back; the number takes the place of the last ones.
+    const std::string kFull(127, 'L');
+    struct Case {
+        std::vector<std::string> held;
+        std::string given;
+        std::string entered;
+    };
+    const Case kCases[] = {
+        {{kFull}, kFull, std::string(126, 'L') + "1"},
+        {{kFull, std::string(126, 'L') + "1"}, kFull, std::string(126, 'L') + "2"},
+        {{std::string(126, 'L')}, std::string(126, 'L'), std::string(126, 'L') + "1"},
+        {{kFull, std::string(126, 'L') + "1", std::string(126, 'L') + "2", std::string(126, 'L') + "3",
+          std::string(126, 'L') + "4", std::string(126, 'L') + "5", std::string(126, 'L') + "6",
+          std::string(126, 'L') + "7", std::string(126, 'L') + "8", std::string(126, 'L') + "9"},
+         kFull,
+         std::string(125, 'L') + "10"},
+    };
+    for (const Case& c : kCases) {
+        CMapStringToOb profiles;
+        CBriLineSettings unused;
+        for (const std::string& name : c.held) profiles.SetAt(name.c_str(), &unused);
+        EXPECT_EQ(c.entered, static_cast<const char*>(UniqueProfileName(profiles, c.given.c_str())))
+            << c.held.size() << " held";
+    }
+}

@@ -143,3 +143,29 @@ TEST(ReportProgram, APageThatRefusesToBeLeftEndsTheReportAfterTheHeader) {
     run.Boxes().Answer(IDYES);  // the edit marked the line modified: cancel the changes
     ASSERT_TRUE(run.Close());
 }
+
+TEST(ReportProgram, AfterTheReportTheFirstPageIsActiveInEitherMode) {
+    // The remembered item is the line, the item the report's walk selects last.
+    const struct {
+        const char* arguments;
+        const char* mode;
+    } kModes[] = {{"", "setup"}, {"0000", "install"}};
+    for (const auto& mode : kModes) {
+        support::TempFolder folder;
+        ReportRun run;
+        ASSERT_TRUE(run.Start(mode.arguments)) << mode.mode;
+        ASSERT_TRUE(run.FirstPageIsActive()) << mode.mode;
+        HWND save = run.PressCtrlD();
+        ASSERT_NE(nullptr, save) << mode.mode;
+        ASSERT_TRUE(run.SaveAs(save, folder.File("config.txt"))) << mode.mode;
+        EXPECT_TRUE(run.FirstPageIsActive()) << mode.mode;
+        if (mode.arguments[0]) {
+            // The wizard's first page offers Next alone.
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(run.Sheet(), 0x3023))) << "Back";
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(run.Sheet(), 0x3024))) << "Next";
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(run.Sheet(), 0x3025))) << "Finish";
+            run.Boxes().Answer(IDYES);  // cancel the installation
+        }
+        EXPECT_TRUE(run.Close()) << mode.mode;
+    }
+}

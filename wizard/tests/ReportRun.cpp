@@ -1,6 +1,7 @@
 #include "ReportRun.h"
 
 #include <gtest/gtest.h>
+#include <commctrl.h>
 
 #include <regex>
 #include <sstream>
@@ -45,6 +46,22 @@ bool ReportRun::Close() {
     PostMessageA(m_dialog, WM_CLOSE, 0, 0);
     DWORD exitCode = 99;
     return m_program.WaitForExit(30000, exitCode);
+}
+
+HWND ReportRun::Sheet() const {
+    for (HWND child = GetWindow(m_dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[32] = "";
+        GetClassNameA(child, name, sizeof name);
+        if (lstrcmpA(name, "#32770") == 0) return child;
+    }
+    return nullptr;
+}
+
+bool ReportRun::FirstPageIsActive() const {
+    HWND sheet = Sheet();
+    if (!sheet) return false;
+    HWND active = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    return active && active == reinterpret_cast<HWND>(SendMessageA(sheet, PSM_INDEXTOHWND, 0, 0));
 }
 
 namespace {

@@ -25,6 +25,10 @@ public:
     // Closes the wizard and waits for its end.
     bool Close();
 
+    // The dialog's child sheet, and whether it shows its first page.
+    HWND Sheet() const;
+    bool FirstPageIsActive() const;
+
     support::MessageBoxResponder& Boxes() { return m_boxes; }
 
 private:
