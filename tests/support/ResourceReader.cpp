@@ -206,20 +206,6 @@ bool ResourceModule::Accelerators(int id, std::vector<AcceleratorEntry>& entries
     }
 }
 
-bool ResourceModule::ToolBar(int id, ToolBarResource& bar) const {
-    const BYTE* data = nullptr;
-    DWORD size = 0;
-    if (!Data(MAKEINTRESOURCEA(241), id, data, size)) return false;
-    Cursor in(data, size);
-    if (in.Word() != 1) return false;
-    bar.width = in.Word();
-    bar.height = in.Word();
-    WORD count = in.Word();
-    bar.buttons.clear();
-    for (WORD i = 0; i < count && in.Ok(); ++i) bar.buttons.push_back(in.Word());
-    return in.Ok();
-}
-
 bool ResourceModule::String(int id, std::string& text) const {
     // Strings are kept sixteen to a block: block id/16+1, entry id%16, each a counted wide text.
     const BYTE* data = nullptr;

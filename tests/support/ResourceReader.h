@@ -1,5 +1,5 @@
 // Reads a built program's resources as the system stores them: dialog templates (plain and
-// extended), menus, accelerator tables, tool bars and strings, through the resource API of a
+// extended), menus, accelerator tables and strings, through the resource API of a
 // module loaded as a data file. Texts come back as one byte per character; an ordinal where a
 // text may stand reads "#n".
 #pragma once
@@ -41,11 +41,6 @@ struct AcceleratorEntry {
     WORD command;
 };
 
-struct ToolBarResource {
-    int width, height;
-    std::vector<int> buttons;  // 0 for a separator
-};
-
 class ResourceModule {
 public:
     explicit ResourceModule(const std::string& path);
@@ -58,7 +53,6 @@ public:
     bool Dialog(int id, DialogResource& dialog) const;
     bool Menu(int id, std::vector<MenuEntry>& entries) const;
     bool Accelerators(int id, std::vector<AcceleratorEntry>& entries) const;
-    bool ToolBar(int id, ToolBarResource& bar) const;
     // The string-table entry; false when the table has none.
     bool String(int id, std::string& text) const;
     // Every resource id of this type (RT_DIALOG ...), in ascending order.
