@@ -17,7 +17,8 @@ void CBriPciDevPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CBriPciDevPage::OnInitDialog() {
     CHalvexPropertyPage::OnInitDialog();
-    // The card identifier is the model code, that of the first adapter as on every page.
+    // The card identifier is the model code, that of the first adapter as on every page; the
+    // device node puts its own adapter's there.
     CString code;
     code.Format("%d", m_modelCode);
     SetDlgItemText(IDC_DEV_CARD_ID, code);

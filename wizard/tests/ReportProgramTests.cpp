@@ -169,3 +169,33 @@ TEST(ReportProgram, AfterTheReportTheFirstPageIsActiveInEitherMode) {
         EXPECT_TRUE(run.Close()) << mode.mode;
     }
 }
+
+TEST(ReportProgram, InstallModeReportsTheDeviceAndTheWizardsPages) {
+    support::TempFolder folder;
+    ReportRun run;
+    ASSERT_TRUE(run.Start("0000"));
+    HWND save = run.PressCtrlD();
+    ASSERT_NE(nullptr, save);
+    ASSERT_TRUE(run.SaveAs(save, folder.File("config.txt")));
+    bool crlf = false;
+    const std::vector<std::string> lines = Lines(ReadReport(folder.File("config.txt"), crlf));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("                  Halvex Corvanta PCI Adapter Setup", lines[0]);
+    // The adapter's part: its heading, then one heading per page, the line's install pages by
+    // their node names.
+    std::vector<std::string> headings;
+    for (const std::string& line : lines)
+        if (line.rfind("The ", 0) == 0 || line.find(" -- ") != std::string::npos) headings.push_back(line);
+    const std::vector<std::string> kHeadings = {
+        "The [0] Corvanta PCI 1 S/T adapter has 1 lines.",
+        "[0] Corvanta PCI 1 S/T -- Properties",
+        "\tLine 1 -- Halvex Corvanta Ondo Series Wizard",
+        "\tPhone Numbers -- Halvex Corvanta Ondo Series Wizard",
+    };
+    EXPECT_EQ(kHeadings, headings);
+    EXPECT_TRUE(run.Boxes().Seen().empty());
+    // The wizard goes on: Cancel asks its install-mode question, and the exit asks for a restart.
+    run.Boxes().Answer(IDYES);
+    run.Boxes().Answer(IDOK);
+    ASSERT_TRUE(run.Close());
+}

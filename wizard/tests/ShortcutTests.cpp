@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "ProgramRun.h"
 #include "ShellLinkReader.h"
@@ -109,4 +110,24 @@ TEST(Shortcuts, AFolderThatCannotBeMadeSkipsTheLinksSilently) {
     const InstallPaths paths = {windows.File("NOWIN").c_str(), windows.File("NOWIN\\SYSTEM").c_str()};
     CreateShortcuts(paths, 5);
     EXPECT_FALSE(support::FileExists(std::string(paths.StartMenuFolder())));
+}
+
+TEST(Shortcuts, AComponentSystemAlreadyUpOnTheThreadEndsTheLinks) {
+    // The thread's component system initialised before: the wizard's own initialisation answers
+    // S_FALSE (the same model) or RPC_E_CHANGED_MODE (another), and no link is made.
+    const DWORD kModels[] = {COINIT_APARTMENTTHREADED, COINIT_MULTITHREADED};
+    const InstallPaths paths = InstallPaths::OfThisSystem();
+    for (DWORD model : kModels) {
+        RemoveInstalledLinks(paths);
+        HRESULT up = E_FAIL;
+        // A thread of its own, so that what the wizard leaves initialised goes with it.
+        std::thread([&] {
+            up = CoInitializeEx(nullptr, model);
+            CreateShortcuts(paths, 5);
+            CoUninitialize();
+        }).join();
+        ASSERT_EQ(S_OK, up) << model;
+        EXPECT_TRUE(support::FileExists(std::string(paths.StartMenuFolder()))) << "the folder is made first";
+        ExpectLinks(std::string(paths.StartMenuFolder()), {});
+    }
 }
