@@ -191,10 +191,12 @@ const Control k174[] = {
     {1012, "Static", "Not available", 102, 93, 147, 8, kText},
     {-1, "Static", "Software Revision:", 15, 111, 60, 8, kText},
     {1210, "Static", "Not available", 102, 111, 96, 8, kText},
-    {-1, "Static", "HalvexCBri Driver Version:", 15, 129, 73, 8, kText},
+    // The two driver labels and row 1206 are wider and taller than the original's, so that the
+    // whole label and a two-line Windows 95 text show in the Windows 95 fonts.
+    {-1, "Static", "HalvexCBri Driver Version:", 15, 129, 86, 8, kText},
     {1207, "Static", "Not available", 102, 129, 96, 8, kText},
-    {-1, "Static", "ZavudeRez Driver Version:", 15, 147, 77, 8, kText},
-    {1206, "Static", "Not available", 102, 147, 218, 8, kText},
+    {-1, "Static", "ZavudeRez Driver Version:", 15, 147, 86, 8, kText},
+    {1206, "Static", "Not available", 102, 147, 218, 16, kText},
     {-1, "Static", "Firmware :", 15, 164, 59, 8, kText},
     {1205, "Static", "Not available", 102, 164, 201, 8, kText},
 };
