@@ -12,6 +12,10 @@
 // number of lines stored.
 int ReadFirmwareSignature(FILE* file, char* out, size_t outSize);
 
+// The line after the signature in what ReadFirmwareSignature stored into `lines` (`size` bytes),
+// without its line end; false, leaving `version` as it was, when no such line was stored.
+bool FirmwareVersionFromLines(const char* lines, size_t size, int stored, CString& version);
+
 // The firmware text that a product page shows: the line after the signature, without its line
 // end; false when the image cannot be opened or holds no such line.
 bool ReadFirmwareVersion(const char* path, CString& version);

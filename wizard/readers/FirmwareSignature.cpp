@@ -49,12 +49,7 @@ int ReadFirmwareSignature(FILE* file, char* out, size_t outSize) {
     return stored;
 }
 
-bool ReadFirmwareVersion(const char* path, CString& version) {
-    FILE* file = fopen(path, "rb");
-    if (!file) return false;
-    char lines[kSignatureBuffer] = {};
-    int stored = ReadFirmwareSignature(file, lines, sizeof lines);
-    fclose(file);
+bool FirmwareVersionFromLines(const char* lines, size_t /*size*/, int stored, CString& version) {
     // The signature line itself names no version: the line after it does.
     if (stored < 2) return false;
     const char* second = lines + strlen(lines) + 1;
@@ -67,4 +62,13 @@ bool ReadFirmwareVersion(const char* path, CString& version) {
     }
     version = text;
     return true;
+}
+
+bool ReadFirmwareVersion(const char* path, CString& version) {
+    FILE* file = fopen(path, "rb");
+    if (!file) return false;
+    char lines[kSignatureBuffer] = {};
+    int stored = ReadFirmwareSignature(file, lines, sizeof lines);
+    fclose(file);
+    return FirmwareVersionFromLines(lines, sizeof lines, stored, version);
 }

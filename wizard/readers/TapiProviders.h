@@ -1,0 +1,9 @@
+// The registration of the WAN telephony service provider "wan.tsp" in the "Providers" section of
+// the telephony configuration file, over that section.
+#pragma once
+#include "ProfileSection.h"
+
+// Enters "wan.tsp" as the next provider when the section lists providers and none of them is
+// "wan.tsp" (in any case); true when it entered it. A missing file, section or "NumProviders" key
+// leaves everything untouched.
+bool RegisterTapiProvider(ProfileSection& providers);
