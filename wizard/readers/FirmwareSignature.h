@@ -7,9 +7,9 @@
 #include "CString.h"
 
 // Reads the signature line and the two lines after it from an open image into `out`, one after
-// another, each with its zero byte (each line cut to what still fits); writes them to the
-// standard output as it goes. Nothing is stored when no 'S' follows byte 1024. Returns the
-// number of lines stored.
+// another, each with its zero byte (each line cut to what still fits; a line for which not even
+// its zero byte is left is dropped); writes them to the standard output as it goes. Nothing is
+// stored when no 'S' follows byte 1024. Returns the number of lines stored.
 int ReadFirmwareSignature(FILE* file, char* out, size_t outSize);
 
 // The line after the signature in what ReadFirmwareSignature stored into `lines` (`size` bytes),
