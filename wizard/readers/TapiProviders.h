@@ -5,5 +5,7 @@
 
 // Enters "wan.tsp" as the next provider when the section lists providers and none of them is
 // "wan.tsp" (in any case); true when it entered it. A missing file, section or "NumProviders" key
-// leaves everything untouched.
+// leaves everything untouched, and so does a malformed section: a count that is no number of
+// providers (empty, negative, too large) or that does not match the providers listed (one of
+// those counted is missing, or the slot behind them is taken).
 bool RegisterTapiProvider(ProfileSection& providers);
