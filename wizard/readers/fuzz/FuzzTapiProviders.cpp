@@ -93,7 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             allowed = file && strcasecmp(file->substr(0, 255).c_str(), "wan.tsp") != 0 &&
                       file->substr(0, 255) != "Bogus";
         }
-        if (allowed) allowed = !Find(before, Numbered("ProviderFilename", n));
+        // A value reading "Bogus" cannot be told from a missing key, by the wizard as by this check.
+        if (allowed) {
+            const std::string* taken = Find(before, Numbered("ProviderFilename", n));
+            allowed = !taken || taken->substr(0, 255) == "Bogus";
+        }
         if (*count == "Bogus") allowed = false;  // reads as a missing key
     }
     Require(entered == allowed, "wan.tsp entered exactly when the section allows it");
