@@ -1,8 +1,8 @@
 #include "BriComPortProbe.h"
 
 #include <cstring>
-#include <vector>
 
+#include "ModemReply.h"
 #include "RegistryValues.h"
 #include "AfxGlobals.h"
 #include "res/resource.h"
@@ -12,9 +12,6 @@ IMPLEMENT_DYNAMIC(CBriComPortProbe, CObject)
 namespace {
 const char* const kPorts[] = {"COM4", "COM3", "COM2", "COM1"};
 constexpr DWORD kQueueSize = 1024;
-constexpr DWORD kReadChunk = 1024;
-constexpr int kReplyLimit = 16384;  // characters of a reply kept for the tests below
-constexpr int kReadsPerReply = 4;
 }  // namespace
 
 CBriComPortProbe::CBriComPortProbe()
@@ -77,25 +74,18 @@ bool CBriComPortProbe::Send(const char* command) {
 }
 
 CString CBriComPortProbe::ReadReply() {
-    std::vector<char> collected;
-    collected.reserve(kReplyLimit);
-    char scratch[kReadChunk];
-    for (int reads = 0; reads < kReadsPerReply;) {
+    ModemReply reply;
+    char scratch[ModemReply::kReadChunk];
+    while (!reply.IsComplete()) {
         DWORD got = 0;
         if (!ReadFile(m_port, scratch, sizeof scratch, &got, nullptr)) {
             DWORD errors = 0;
             ClearCommError(m_port, &errors, &m_errorStatus);
             break;
         }
-        // What does not fit the reply buffer is dropped.
-        const size_t room = kReplyLimit - 1 - collected.size();
-        collected.insert(collected.end(), scratch, scratch + (got < room ? got : room));
-        ++reads;
-        if (CString(collected.data(), static_cast<int>(collected.size())).Find("OK") >= 0) break;
+        reply.Append(scratch, got);
     }
-    // The reply is text: it ends at its first zero byte.
-    CString reply(collected.data(), static_cast<int>(collected.size()));
-    return CString(static_cast<const char*>(reply));
+    return reply.Text();
 }
 
 DWORD CBriComPortProbe::ProbePort() {
@@ -124,17 +114,7 @@ DWORD CBriComPortProbe::ProbePort() {
         CString product, partNumber;
         AfxLoadString(IDS_MODEM_PRODUCT, product);
         AfxLoadString(IDS_MODEM_PART_NUMBER, partNumber);
-        if (reply.Find(product) < 0) {
-            m_found = 0;
-        } else {
-            int at = reply.Find(partNumber);
-            if (at >= 0) {
-                m_firmwareText = reply.Mid(at);
-                // The line without its carriage return and line feed.
-                int lineFeed = m_firmwareText.Find('\n');
-                if (lineFeed >= 0) m_firmwareText = m_firmwareText.Left(lineFeed - 1);
-            }
-        }
+        if (!ReadIdentification(reply, product, partNumber, m_firmwareText)) m_found = 0;
     }
     ClosePort();
     return m_found;

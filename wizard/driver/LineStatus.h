@@ -1,40 +1,9 @@
-// The three questions the wizard puts to the running adapter over an open driver session: the
-// line and link states, whether a call is in progress, and the apply sequence that loads a new
-// line configuration. A reply that does not arrive in time tears the session down (ids.ended).
+// Line status, call activity and the apply sequence (LineQueries) on the adapter driver's device.
 #pragma once
-#include "CString.h"
+#include "LineQueries.h"
 #include "TevDriver.h"
-
-// LineSummary.
-enum LineSummary {
-    LineSummaryInactive = 0,
-    LineSummaryActive = 1,    // layer 1 or 2
-    LineSummaryLayer3 = 2,
-    LineSummaryUnknown = 3,
-    LineSummaryLost = 4,
-};
-
-// Call activity.
-enum CallActivity {
-    CallsNone = 0,
-    CallsActive = 1,
-    CallsUnknown = 2,
-    CallsFailed = 3,
-    CallsLost = 4,
-};
-
-// The six state texts; any may be absent (the two of link 2 together).
-struct LineStatusTexts {
-    CString* lineStatus = nullptr;
-    CString* activation = nullptr;
-    CString* link1Layer2 = nullptr;
-    CString* link1Layer3 = nullptr;
-    CString* link2Layer2 = nullptr;
-    CString* link2Layer3 = nullptr;
-};
 
 int QueryLineStatus(TevIds& ids, int linkCount, int ignored, const LineStatusTexts& texts);
 int QueryCallActivity(TevIds& ids, int linkCount);
-BOOL ApplyLineConfig(TevIds& ids, int linkCount, int switchStyle, const char* spid1,
-                     const char* dn1, const char* subAddress1, const char* spid2, const char* dn2,
-                     const char* subAddress2);
+BOOL ApplyLineConfig(TevIds& ids, int linkCount, int switchStyle, const char* spid1, const char* dn1,
+                     const char* subAddress1, const char* spid2, const char* dn2, const char* subAddress2);

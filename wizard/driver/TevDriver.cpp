@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "HalvexBriCfgApp.h"
 #include "AfxGlobals.h"
 #include "res/resource.h"
+
+static_assert(kTevTimedOut == WAIT_TIMEOUT && kTevInvalidParameter == ERROR_INVALID_PARAMETER &&
+              kTevInvalidData == ERROR_INVALID_DATA);
 
 namespace {
 
@@ -36,11 +38,6 @@ void ReleaseCompleted(HANDLE device, DWORD waitMs) {
     };
     g_outstanding.erase(std::remove_if(g_outstanding.begin(), g_outstanding.end(), done),
                         g_outstanding.end());
-}
-
-DWORD SendRequestMessage(HANDLE device, DWORD session, DWORD adapter, const TevMessage& message) {
-    return TevSendMessage(device, session, adapter, kTevChannel, message.headerLength,
-                          message.DataLength(), message.bytes.data());
 }
 
 }  // namespace
@@ -74,7 +71,7 @@ DWORD TevIoctl(HANDLE device, TevRequest& record, DWORD size) {
             // The driver still owns the buffer and the completion record: keep both.
             g_outstanding.push_back(pending);
             AfxMessageBox(IDS_DEVICE_TIMEOUT, MB_OK);
-            return kTevTimedOut;
+            return WAIT_TIMEOUT;
         }
         result = GetOverlappedResult(device, &pending->overlapped, &transferred, FALSE) ? 0 : GetLastError();
     }
@@ -106,110 +103,101 @@ DWORD TevRegister(HANDLE& device, DWORD& session, DWORD& adapterCount,
         return error != 0 && version.dwMinorVersion < 10 ? error : ERROR_INVALID_HANDLE;
     }
 
-    TevRequest record;
-    TevPrepareRegister(record);
-    DWORD result = TevIoctl(device, record, kTevRequestSize);
+    CTevDeviceChannel channel(device);
+    uint32_t id = 0, count = 0;
+    DWORD result = TevRegisterSession(channel, id, count, names);
     if (result != 0) return result;
-    session = record.Get32(TevField::Session);
-    adapterCount = record.Get32(TevField::AdapterCount);
-    std::memcpy(names, record.bytes + TevField::Names, kTevNameSlots * kTevNameBytes);
+    session = id;
+    adapterCount = count;
     return 0;
+}
+
+uint32_t CTevDeviceChannel::Request(TevRequest& record) { return TevIoctl(m_device, record, kTevRequestSize); }
+
+void CTevDeviceChannel::CloseDevice() {
+    CloseHandle(m_device);
+    // Closing the handle cancels what timed out on it; free those records once they complete.
+    ReleaseCompleted(m_device, 2000);
 }
 
 DWORD TevOpen(HANDLE device, DWORD session, const uint8_t* name, DWORD& adapter, DWORD& openStatus,
               TevSessionRecord& sessionRecord) {
-    TevRequest record;
-    TevPrepareOpen(record, session, name);
-    DWORD result = TevIoctl(device, record, kTevRequestSize);
-    if (result != 0) return result;
-    adapter = record.Get32(TevField::OpenHandle);
-    openStatus = record.Get32(TevField::OpenStatus);
-    sessionRecord.device = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(device));
-    sessionRecord.session = session;
-    sessionRecord.adapter = adapter;
-
-    result = SendRequestMessage(device, session, adapter, TevGsmOpenMessage());
-    if (result != 0) return result;
-    uint16_t headerLength = 0, dataLength = 0;
-    std::vector<uint8_t> reply;
-    return TevReceiveMessage(device, session, adapter, headerLength, dataLength, reply);
+    CTevDeviceChannel channel(device);
+    uint32_t handle = adapter, status = openStatus;
+    DWORD result = TevOpen(channel, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(device)), session, name,
+                           handle, status, sessionRecord);
+    adapter = handle;
+    openStatus = status;
+    return result;
 }
 
 DWORD TevSendMessage(HANDLE device, DWORD session, DWORD adapter, uint8_t channel,
                      uint16_t headerLength, uint16_t dataLength, const uint8_t* message) {
-    TevRequest record;
-    if (!TevPrepareSend(record, session, adapter, channel, headerLength, dataLength, message))
-        return ERROR_INVALID_PARAMETER;
-    return TevIoctl(device, record, kTevRequestSize);
+    CTevDeviceChannel driver(device);
+    return TevSendMessage(driver, session, adapter, channel, headerLength, dataLength, message);
 }
 
 DWORD TevReceiveMessage(HANDLE device, DWORD session, DWORD adapter, uint16_t& headerLength,
                         uint16_t& dataLength, std::vector<uint8_t>& message) {
-    TevRequest record;
-    TevPrepareReceive(record, session, adapter);
-    DWORD result = TevIoctl(device, record, kTevRequestSize);
-    if (result != 0) return result;
-    // A reply longer than the record holds cannot be whole: it is dropped.
-    return TevParseReceived(record, headerLength, dataLength, message) ? 0 : ERROR_INVALID_DATA;
+    CTevDeviceChannel channel(device);
+    return TevReceiveMessage(channel, session, adapter, headerLength, dataLength, message);
 }
 
 DWORD TevClose(HANDLE device, DWORD session, DWORD adapter, DWORD& closeStatus) {
-    TevRequest record;
-    TevPrepareClose(record, session, adapter);
-    DWORD result = TevIoctl(device, record, kTevRequestSize);
-    if (result == 0) closeStatus = record.Get32(TevField::CloseStatus);
+    CTevDeviceChannel channel(device);
+    uint32_t status = closeStatus;
+    DWORD result = TevClose(channel, session, adapter, status);
+    closeStatus = status;
     return result;
 }
 
 DWORD TevUnregister(HANDLE device, DWORD session) {
-    TevRequest record;
-    TevPrepareUnregister(record, session);
-    DWORD result = TevIoctl(device, record, kTevRequestSize);
-    CloseHandle(device);
-    // Closing the handle cancels what timed out on it; free those records once they complete.
-    ReleaseCompleted(device, 2000);
-    return result;
+    CTevDeviceChannel channel(device);
+    return TevUnregister(channel, session);
 }
 
 DWORD TevGsmClose(HANDLE device, DWORD session, DWORD adapter) {
-    return SendRequestMessage(device, session, adapter, TevSessionMessage(TevOpGsmClose));
+    CTevDeviceChannel channel(device);
+    return TevGsmClose(channel, session, adapter);
 }
 
 DWORD TevLineGetStatus(HANDLE device, DWORD session, DWORD adapter) {
-    return SendRequestMessage(device, session, adapter, TevLineMessage(TevOpLineGetStatus, 0, 0));
+    CTevDeviceChannel channel(device);
+    return TevLineGetStatus(channel, session, adapter);
 }
 
 DWORD TevLineDisable(HANDLE device, DWORD session, DWORD adapter) {
-    return SendRequestMessage(device, session, adapter, TevLineMessage(TevOpLineDisable, 0, 0));
+    CTevDeviceChannel channel(device);
+    return TevLineDisable(channel, session, adapter);
 }
 
 DWORD TevLineEnable(HANDLE device, DWORD session, DWORD adapter) {
-    return SendRequestMessage(device, session, adapter, TevLineMessage(TevOpLineEnable, 0, 0));
+    CTevDeviceChannel channel(device);
+    return TevLineEnable(channel, session, adapter);
 }
 
 DWORD TevLineSetConfig(HANDLE device, DWORD session, DWORD adapter, int switchStyle) {
-    return SendRequestMessage(device, session, adapter, TevLineSetConfigMessage(switchStyle));
+    CTevDeviceChannel channel(device);
+    return TevLineSetConfig(channel, session, adapter, switchStyle);
 }
 
 DWORD TevLinkGetStatus(HANDLE device, DWORD session, DWORD adapter, int link) {
-    return SendRequestMessage(device, session, adapter, TevLineMessage(TevOpLinkGetStatus, link, 0));
+    CTevDeviceChannel channel(device);
+    return TevLinkGetStatus(channel, session, adapter, link);
 }
 
 DWORD TevCallGetStatus(HANDLE device, DWORD session, DWORD adapter, int link, int call) {
-    return SendRequestMessage(device, session, adapter, TevLineMessage(TevOpCallGetStatus, link, call));
+    CTevDeviceChannel channel(device);
+    return TevCallGetStatus(channel, session, adapter, link, call);
 }
 
 DWORD TevLinkSetConfig(HANDLE device, DWORD session, DWORD adapter, const char* spid,
                        const char* dn, const char* subAddress, int link) {
-    return SendRequestMessage(device, session, adapter, TevLinkSetConfigMessage(link, spid, dn, subAddress));
+    CTevDeviceChannel channel(device);
+    return TevLinkSetConfig(channel, session, adapter, spid, dn, subAddress, link);
 }
 
 void TevShutdown(HANDLE device, DWORD session, DWORD adapter) {
-    TevGsmClose(device, session, adapter);
-    uint16_t headerLength = 0, dataLength = 0;
-    std::vector<uint8_t> reply;
-    if (TevReceiveMessage(device, session, adapter, headerLength, dataLength, reply) != 0) return;
-    DWORD closeStatus = 0;
-    TevClose(device, session, adapter, closeStatus);
-    TevUnregister(device, session);
+    CTevDeviceChannel channel(device);
+    TevShutdown(channel, session, adapter);
 }

@@ -2,32 +2,29 @@
 
 #include <windows.h>
 
-#include "RegistryValues.h"
+#include "TapiProviders.h"
 
 namespace {
 
-const char kSection[] = "Providers";
-const char kProvider[] = "wan.tsp";
-// What a read returns when the key is not there.
-const char kMissing[] = "Bogus";
+// The "Providers" section of one telephon.ini, through the private-profile calls.
+class CProvidersSection : public ProfileSection {
+public:
+    explicit CProvidersSection(const char* iniPath) : m_iniPath(iniPath) {}
 
-CString ReadKey(const char* iniPath, const char* key) {
-    char text[256] = {};
-    GetPrivateProfileStringA(kSection, key, kMissing, text, sizeof text, iniPath);
-    return text;
-}
+    CString Read(const char* key, const char* fallback) override {
+        char text[256] = {};
+        GetPrivateProfileStringA(kSection, key, fallback, text, sizeof text, m_iniPath);
+        return text;
+    }
 
-void WriteNumber(const char* iniPath, const CString& key, int number) {
-    CString text;
-    text.Format("%d", number);
-    WritePrivateProfileStringA(kSection, key, text, iniPath);
-}
+    void Write(const char* key, const char* value) override {
+        WritePrivateProfileStringA(kSection, key, value, m_iniPath);
+    }
 
-CString Numbered(const char* key, int index) {
-    CString name;
-    name.Format("%s%d", key, index);
-    return name;
-}
+private:
+    static constexpr const char* kSection = "Providers";
+    const char* m_iniPath;
+};
 
 }  // namespace
 
@@ -40,16 +37,6 @@ CString TelephonyIniPath() {
 
 void RegisterTapiProvider(const char* iniPath, int& restartNeeded) {
     if (!iniPath || !*iniPath) return;
-    CString count = ReadKey(iniPath, "NumProviders");
-    if (count == kMissing) return;
-    const int n = LeadingNumber(count);
-    for (int i = 0; i < n; ++i) {
-        if (ReadKey(iniPath, Numbered("ProviderFilename", i)).CompareNoCase(kProvider) == 0) return;
-    }
-    // Provider n, with the identifier n + 1 whatever the next identifier was.
-    restartNeeded = 1;
-    WriteNumber(iniPath, Numbered("ProviderID", n), n + 1);
-    WritePrivateProfileStringA(kSection, Numbered("ProviderFilename", n), kProvider, iniPath);
-    WriteNumber(iniPath, "NumProviders", n + 1);
-    WriteNumber(iniPath, "NextProviderID", n + 2);
+    CProvidersSection providers(iniPath);
+    if (RegisterTapiProvider(providers)) restartNeeded = 1;
 }

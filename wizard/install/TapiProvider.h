@@ -8,5 +8,6 @@ CString TelephonyIniPath();
 
 // Enters "wan.tsp" as the next provider of `iniPath` when the section lists providers and none of
 // them is "wan.tsp" (in any case). Sets `restartNeeded` when it enters it. A missing file, section
-// or "NumProviders" key leaves everything untouched; nothing is reported.
+// or "NumProviders" key, or a malformed section (see TapiProviders.h), leaves everything
+// untouched; nothing is reported.
 void RegisterTapiProvider(const char* iniPath, int& restartNeeded);

@@ -80,3 +80,21 @@ TEST(TapiProvider, TheFileIsTheWindowsDirectorysOwn) {
     GetWindowsDirectoryA(windows, sizeof windows);
     EXPECT_EQ(std::string(windows) + "\\telephon.ini", static_cast<const char*>(TelephonyIniPath()));
 }
+
+TEST(TapiProvider, AMalformedCountLeavesTheFileAsItWasWithoutARestart) {
+    const char* const counts[] = {"2147483647", "-3", "", "3"};
+    for (const char* count : counts) {
+        support::TempFolder folder;
+        const std::string ini = folder.File("telephon.ini");
+        const std::string content = std::string("[Providers]\r\nNumProviders=") + count +
+                                    "\r\nNextProviderID=3\r\nProviderID0=1\r\nProviderFilename0=UNIMDM.TSP\r\n"
+                                    "ProviderID1=2\r\nProviderFilename1=kmddsp.tsp\r\n";
+        ASSERT_TRUE(support::WriteFile(ini, content)) << count;
+        int restart = 0;
+        RegisterTapiProvider(ini.c_str(), restart);
+        EXPECT_EQ(0, restart) << count;
+        std::string after;
+        ASSERT_TRUE(support::ReadFile(ini, after)) << count;
+        EXPECT_EQ(content, after) << count;
+    }
+}

@@ -55,10 +55,11 @@ TEST(FirmwareSignature, StoresThreeLinesCutToTheBuffer) {
     EXPECT_EQ(3, ReadFirmwareSignature(file, out, sizeof out));
     EXPECT_EQ(std::string("Signature\n\0line two\n\0line three\n", 32), std::string(out, 32));
 
-    // A buffer too small for all three lines: each is cut, nothing is written past its end.
+    // A buffer too small for all three lines: each is cut, nothing is written past its end, and
+    // the third, for which not even its zero byte is left, is not counted.
     char small[16];
     memset(small, 'x', sizeof small);
-    EXPECT_EQ(3, ReadFirmwareSignature(file, small, 12));
+    EXPECT_EQ(2, ReadFirmwareSignature(file, small, 12));
     EXPECT_EQ(std::string("Signature\n\0", 11), std::string(small, 11));
     EXPECT_EQ('\0', small[11]);
     EXPECT_EQ('x', small[12]);

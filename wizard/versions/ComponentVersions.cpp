@@ -1,10 +1,6 @@
 #include "ComponentVersions.h"
 
-#include <cstring>
-
-namespace {
-constexpr size_t kRowBuffer = 256;
-}  // namespace
+#include "VersionValue.h"
 
 CString SystemDirectory() {
     char directory[MAX_PATH] = {};
@@ -24,13 +20,8 @@ BOOL ReadFileVersionValue(const char* path, const char* valueName, CString& valu
         UINT textLength = 0;
         CString query = CString("\\StringFileInfo\\040904b0\\") + valueName;
         if (GetFileVersionInfoA(path, 0, size, data) &&
-            VerQueryValueA(data, query, reinterpret_cast<void**>(&text), &textLength) && text) {
-            // The row's buffer holds 255 characters and the zero; a longer value is cut there.
-            size_t length = strnlen(text, textLength ? textLength : kRowBuffer);
-            if (length >= kRowBuffer) length = kRowBuffer - 1;
-            value = CString(text, static_cast<int>(length));
-            found = TRUE;
-        }
+            VerQueryValueA(data, query, reinterpret_cast<void**>(&text), &textLength))
+            found = VersionValueText(data, size, text, textLength, value);
         GlobalUnlock(block);
     }
     GlobalFree(block);
