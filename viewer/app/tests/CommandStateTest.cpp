@@ -4,6 +4,7 @@
 #include "ViewerFixture.h"
 
 #include "StatusFrame.h"
+#include "TraceViewTestSupport.h"
 #include "resource.h"
 
 namespace {
@@ -28,7 +29,8 @@ TEST_F(ViewerFixture, CommandsFollowTheStateOfTheAdapter) {
         kCardStatistics,
         kCloseBoxOfStatistics,
         kEndSession,
-        kReopen
+        kReopen,
+        kOpenLog
     };
     struct Step {
         const char* pszName;
@@ -79,6 +81,16 @@ TEST_F(ViewerFixture, CommandsFollowTheStateOfTheAdapter) {
          {{ID_FILE_OPEN, E}, {ID_TRACE_START, E}, {ID_TRACE_STOP, D}},
          {{ID_FILE_OPEN, E}}},
         {"re-opened", kReopen, {{ID_FILE_OPEN, D}}, {{ID_FILE_OPEN, D}}},
+        // A saved log's window beside it: Open is the application's Open Adapter again.
+        {"a saved log active",
+         kOpenLog,
+         {{ID_FILE_OPEN, E},
+          {ID_FILE_OPEN_LOG, E},
+          {ID_FILE_CLOSE, E},
+          {ID_TRACE_START, A},
+          {ID_VIEW_CARD_STATUS, A},
+          {ID_VIEW_CARD_STATISTICS, A}},
+         {{ID_FILE_OPEN, E}}},
     };
     const std::vector<Expected> kEditCommands = {
         {ID_EDIT_UNDO, D}, {ID_EDIT_CUT, D}, {ID_EDIT_COPY, D}, {ID_EDIT_PASTE, D}};
@@ -121,6 +133,10 @@ TEST_F(ViewerFixture, CommandsFollowTheStateOfTheAdapter) {
                 break;  // as a request's time-out ends it
             case kReopen:
                 Command(ID_FILE_OPEN);
+                break;
+            case kOpenLog:
+                WriteTraceLog(folder.File("call.log"), {Numbered(Layer1FileRecord(14, 6), 0)});
+                ASSERT_NE(theApp.m_pLogTemplate->OpenDocumentFile(folder.File("call.log").c_str()), nullptr);
                 break;
         }
         for (const Expected& e : step.menu) EXPECT_EQ(MenuItem(e.nId), e.state) << "menu " << e.nId;
