@@ -1,5 +1,7 @@
 #include "MainFrame.h"
 
+#include <algorithm>
+
 #include "CCmdUI.h"
 #include "CDocument.h"
 #include "CMDIChildWnd.h"
@@ -62,9 +64,7 @@ void CMainFrame::StatsFrameShown(CFrameWnd* pFrame) {
 }
 
 void CMainFrame::StatsFrameGone(CFrameWnd* pFrame) {
-    for (auto it = m_statsFrames.begin(); it != m_statsFrames.end();) {
-        it = *it == pFrame ? m_statsFrames.erase(it) : it + 1;
-    }
+    m_statsFrames.erase(std::remove(m_statsFrames.begin(), m_statsFrames.end(), pFrame), m_statsFrames.end());
     m_pStatsFrame = m_statsFrames.empty() ? nullptr : m_statsFrames.back();
     m_bStatsShown = !m_statsFrames.empty();
 }
