@@ -1,5 +1,7 @@
 #include "MainFrame.h"
 
+#include <algorithm>
+
 #include "CCmdUI.h"
 #include "CDocument.h"
 #include "CMDIChildWnd.h"
@@ -53,12 +55,28 @@ void CMainFrame::SetStatusText(const char* lpszText) {
     m_wndStatusBar.SetPaneText(kTracePane, lpszText, TRUE);
 }
 
+void CMainFrame::StatsFrameShown(CFrameWnd* pFrame) {
+    if (pFrame == nullptr) return;
+    StatsFrameGone(pFrame);
+    m_statsFrames.push_back(pFrame);
+    m_pStatsFrame = pFrame;
+    m_bStatsShown = TRUE;
+}
+
+void CMainFrame::StatsFrameGone(CFrameWnd* pFrame) {
+    m_statsFrames.erase(std::remove(m_statsFrames.begin(), m_statsFrames.end(), pFrame), m_statsFrames.end());
+    m_pStatsFrame = m_statsFrames.empty() ? nullptr : m_statsFrames.back();
+    m_bStatsShown = !m_statsFrames.empty();
+}
+
 void CMainFrame::OnCardStatistics() {
     if (m_bStatsShown) {
-        if (m_pStatsFrame && ::IsWindow(m_pStatsFrame->m_hWnd) && m_pStatsFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
-            m_pStatsFrame->DestroyWindow();
-        m_pStatsFrame = nullptr;
-        m_bStatsShown = FALSE;
+        // Every statistics window goes; each one's form takes its frame off the list.
+        while (!m_statsFrames.empty()) {
+            CFrameWnd* pFrame = m_statsFrames.back();
+            pFrame->DestroyWindow();
+            StatsFrameGone(pFrame);
+        }
         return;
     }
     auto* pApp = static_cast<CFerrinTrcApp*>(AfxGetApp());
@@ -71,7 +89,6 @@ void CMainFrame::OnCardStatistics() {
         AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
         return;
     }
-    m_pStatsFrame = pFrame;
     pApp->m_pStatsTemplate->InitialUpdateFrame(pFrame, pDoc, TRUE);
 }
 

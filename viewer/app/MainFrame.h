@@ -5,6 +5,8 @@
 #include "CStatusBar.h"
 #include "CToolBar.h"
 
+#include <vector>
+
 class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNAMIC(CMainFrame)
 public:
@@ -18,8 +20,13 @@ public:
     void OnCardStatistics();
     void OnUpdateCardStatistics(CCmdUI* pCmdUI);
 
-    BOOL m_bStatsShown = FALSE;          // the statistics window is shown
-    CFrameWnd* m_pStatsFrame = nullptr;  // its frame while it is shown
+    // A statistics form tells the main frame when its window comes (its first update) and when it
+    // goes (its destruction, whatever closes it: the command, its close box, its document).
+    void StatsFrameShown(CFrameWnd* pFrame);
+    void StatsFrameGone(CFrameWnd* pFrame);
+
+    BOOL m_bStatsShown = FALSE;          // a statistics window is shown
+    CFrameWnd* m_pStatsFrame = nullptr;  // the latest one shown, while one is
 
     static const int kTracePane = 1;
     static const int kTracePaneWidth = 450;
@@ -27,6 +34,9 @@ public:
 protected:
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
+    // The statistics windows on the screen, the latest last: Card Statistics opens one, File
+    // New's choice of the statistics template may add others.
+    std::vector<CFrameWnd*> m_statsFrames;
 
     DECLARE_MESSAGE_MAP()
 };

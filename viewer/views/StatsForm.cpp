@@ -44,10 +44,6 @@ CFerrinTrcDoc* CStatsForm::GetTrcDoc() const {
     return pDoc && pDoc->IsKindOf(RUNTIME_CLASS(CFerrinTrcDoc)) ? static_cast<CFerrinTrcDoc*>(pDoc) : nullptr;
 }
 
-void CStatsForm::SetStatsShown(BOOL bShown) const {
-    if (auto* pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) pMainFrame->m_bStatsShown = bShown;
-}
-
 void CStatsForm::DoDataExchange(CDataExchange* pDX) {
     CFormView::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_LINE_TYPE, m_strLineType);
@@ -119,7 +115,10 @@ void CStatsForm::OnInitialUpdate() {
         if (CFerrinTrcDoc* pDoc = GetTrcDoc()) pDoc->AutoUpdate(TRUE);
         RefreshStatistics();
     }
-    SetStatsShown(TRUE);
+    if (auto* pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) {
+        m_pShownFrame = GetParentFrame();
+        pMainFrame->StatsFrameShown(m_pShownFrame);
+    }
 }
 
 void CStatsForm::OnTimer(UINT_PTR nIDEvent) {
@@ -131,5 +130,7 @@ void CStatsForm::OnTimer(UINT_PTR nIDEvent) {
 void CStatsForm::OnDestroy() {
     CFormView::OnDestroy();
     StopAutoUpdate(CString());
-    SetStatsShown(FALSE);
+    if (auto* pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+        pMainFrame->StatsFrameGone(m_pShownFrame);
+    m_pShownFrame = nullptr;
 }

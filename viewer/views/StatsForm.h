@@ -6,6 +6,7 @@
 #include "CString.h"
 
 class CFerrinTrcDoc;
+class CFrameWnd;
 class CLinkStats;
 
 class CStatsForm : public CFormView {
@@ -46,7 +47,8 @@ public:
 private:
     CFerrinTrcDoc* GetTrcDoc() const;
     static void ShowLink(const CLinkStats& stats, LinkTexts& texts);
-    void SetStatsShown(BOOL bShown) const;
+    // The main frame is told of the window's frame when it comes and when it goes.
+    CFrameWnd* m_pShownFrame = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };
