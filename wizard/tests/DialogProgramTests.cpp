@@ -212,3 +212,47 @@ TEST(SetupDialog, AfterAnApplyOkReadsCloseUntilTheNextEdit) {
     EXPECT_EQ(2u, run.Boxes().Seen().size());
     EXPECT_EQ("2065551235", ReadText(kNetKey, "Line0.LTerm0.DN"));
 }
+
+// An adapter's item keeps its lines shown whichever way the user asks to collapse it: a double
+// click on it, Left arrow or the keypad's minus. The Down arrow after the gesture reaches the line
+// only while the line is shown below the adapter.
+TEST(SetupDialog, AnAdaptersItemCannotBeCollapsed) {
+    WizardRun run;
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(run.WaitForDialog());
+    const HTREEITEM adapter = run.Children(nullptr)[0];
+    const HTREEITEM line = run.Children(adapter)[0];
+    const HWND tree = run.Tree();
+    auto selected = [&] {
+        return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    };
+    auto key = [&](WPARAM vk) {
+        PostMessageA(tree, WM_KEYDOWN, vk, 1);
+        PostMessageA(tree, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001));
+    };
+    const struct {
+        const char* what;
+        WPARAM vk;  // 0: a double click on the item's text
+    } kGestures[] = {{"double click", 0}, {"Left arrow", VK_LEFT}, {"keypad minus", VK_SUBTRACT}};
+    for (const auto& gesture : kGestures) {
+        if (gesture.vk) {
+            run.Select(adapter);
+            key(gesture.vk);
+        } else {
+            const RECT text = run.ItemRect(adapter);
+            const LPARAM at = MAKELPARAM((text.left + text.right) / 2, (text.top + text.bottom) / 2);
+            for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+                PostMessageA(tree, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+            ASSERT_TRUE(support::PumpUntil([&] { return selected() == adapter; }))
+                << "the click selects the adapter";
+        }
+        key(VK_DOWN);
+        EXPECT_TRUE(support::PumpUntil([&] { return selected() == line; })) << gesture.what;
+        EXPECT_NE(0u, SendMessageA(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(adapter), TVIS_EXPANDED) &
+                          TVIS_EXPANDED)
+            << gesture.what;
+    }
+    EXPECT_TRUE(run.Boxes().Seen().empty());
+    run.Press(IDCANCEL);
+    EXPECT_TRUE(run.WaitForExit());
+}
