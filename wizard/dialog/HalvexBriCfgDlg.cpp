@@ -321,7 +321,11 @@ BOOL CHalvexBriCfgDlg::HandleTabKey(MSG* pMsg, CWnd* pWnd) {
         const TabStretch stretch = GetTabStretch(next);
         target = backwards ? stretch.last : stretch.first;
     }
-    if (target) FocusTabStop(target);
+    if (!target) return TRUE;
+    // A push button of the dialog that had the focus showed itself as the default one; leaving
+    // the dialog's own controls gives the default back to the dialog's default button.
+    if (from == kTreeAndButtons && ::GetParent(limit) == m_hWnd) SetDefID(LOWORD(GetDefID()));
+    FocusTabStop(target);
     return TRUE;
 }
 

@@ -68,7 +68,14 @@ TEST(SetupDialog, TabRunsFromTreeAndButtonsThroughTheSheetIntoThePageAndBack) {
         {false, GetDlgItem(page, 1231), "Tab in the page: as its controls stand"},
         {true, combo, "Shift+Tab in the page: as its controls stand"},
     };
-    for (const auto& step : kSteps) EXPECT_TRUE(FocusMovesTo(run, step.to, step.shift, false)) << step.what;
+    auto kind = [&](int id) { return GetWindowLongA(GetDlgItem(dialog, id), GWL_STYLE) & BS_TYPEMASK; };
+    for (const auto& step : kSteps) {
+        EXPECT_TRUE(FocusMovesTo(run, step.to, step.shift, false)) << step.what;
+        if (step.to != tabs || step.shift) continue;
+        // Once the focus has left the dialog's buttons, OK is the default button again, not Help.
+        EXPECT_EQ(BS_DEFPUSHBUTTON, kind(IDOK)) << step.what;
+        EXPECT_EQ(BS_PUSHBUTTON, kind(57670)) << step.what;
+    }
 
     // Ctrl+Tab on the sheet's tabs keeps paging through the sheet, in both directions.
     ASSERT_TRUE(FocusMovesTo(run, tabs, true, false));
