@@ -72,7 +72,11 @@ LRESULT CDialog::OnCommandHelp(WPARAM, LPARAM lParam) {
 INT_PTR CALLBACK CDialog::AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return FALSE;
     auto* pDialog = dynamic_cast<CDialog*>(FromHandlePermanent(hWnd));
-    return pDialog ? pDialog->OnInitDialog() : TRUE;
+    RECT rectBefore;
+    ::GetWindowRect(hWnd, &rectBefore);
+    BOOL result = pDialog ? pDialog->OnInitDialog() : TRUE;
+    PlaceDialogAfterInit(hWnd, rectBefore);
+    return result;
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -68,6 +68,8 @@ INT_PTR CALLBACK CNewTypeDlg::DialogProc(HWND hDlg, UINT message, WPARAM wParam,
     auto* pThis = reinterpret_cast<CNewTypeDlg*>(GetWindowLongPtrA(hDlg, DWLP_USER));
     switch (message) {
         case WM_INITDIALOG: {
+            RECT rectBefore;
+            GetWindowRect(hDlg, &rectBefore);
             pThis = reinterpret_cast<CNewTypeDlg*>(lParam);
             SetWindowLongPtrA(hDlg, DWLP_USER, lParam);
             HWND hList = GetDlgItem(hDlg, kListId);
@@ -78,6 +80,7 @@ INT_PTR CALLBACK CNewTypeDlg::DialogProc(HWND hDlg, UINT message, WPARAM wParam,
                 SendMessageA(hList, LB_SETITEMDATA, static_cast<WPARAM>(item), static_cast<LPARAM>(i));
             }
             SendMessageA(hList, LB_SETCURSEL, 0, 0);
+            CWnd::PlaceDialogAfterInit(hDlg, rectBefore);
             return TRUE;
         }
         case WM_COMMAND: {

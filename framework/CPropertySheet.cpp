@@ -207,15 +207,17 @@ INT_PTR CPropertySheet::DoModal() {
     CWnd* pMainWnd = AfxGetMainWnd();
     if (!hWndOwner && pMainWnd) hWndOwner = pMainWnd->m_hWnd;
     m_bModeless = FALSE;
-    if (!CreateSheet(hWndOwner, kSystemSheetStyle, 0)) return -1;
+    // The owner is disabled from before the sheet's window is made, as for a modal dialog (which
+    // then appears over it).
+    bool bOwnerWasEnabled = hWndOwner && ::IsWindowEnabled(hWndOwner);
+    if (bOwnerWasEnabled) ::EnableWindow(hWndOwner, FALSE);
     // A sheet that could show none of its pages is of no use.
-    if (!SendMessage(PSM_GETCURRENTPAGEHWND)) {
-        DestroyWindow();
+    if (!CreateSheet(hWndOwner, kSystemSheetStyle, 0) || !SendMessage(PSM_GETCURRENTPAGEHWND)) {
+        if (bOwnerWasEnabled) ::EnableWindow(hWndOwner, TRUE);
+        if (m_hWnd) DestroyWindow();
         return -1;
     }
     // A modeless sheet in a loop of the sheet's own, so that the pages' PreTranslateMessage runs.
-    bool bOwnerWasEnabled = hWndOwner && ::IsWindowEnabled(hWndOwner);
-    if (bOwnerWasEnabled) ::EnableWindow(hWndOwner, FALSE);
     m_bInModalLoop = true;
     m_bEndModal = false;
     m_nModalResult = IDCANCEL;
@@ -278,8 +280,11 @@ BOOL CPropertySheet::OnInitDialog() {
 LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG: {
+            RECT rectBefore;
+            GetWindowRect(&rectBefore);
             LRESULT result = CWnd::WindowProc(message, wParam, lParam);
             OnInitDialog();
+            PlaceDialogAfterInit(m_hWnd, rectBefore);
             return result;
         }
         case WM_DESTROY:

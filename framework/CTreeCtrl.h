@@ -1,5 +1,7 @@
 // A tree-view control (common control). Items are the control's HTREEITEM handles; each member is
-// one tree-view message.
+// one tree-view message. While the control's window is this object's (DDX_Control,
+// SubclassDlgItem), a parent's TRUE to TVN_ITEMEXPANDING keeps the item from collapsing, whichever
+// way the user asks for it.
 #pragma once
 #include "CWnd.h"
 
@@ -68,4 +70,14 @@ public:
     BOOL Expand(HTREEITEM hItem, UINT nCode) const {
         return static_cast<BOOL>(SendMessage(TVM_EXPAND, nCode, reinterpret_cast<LPARAM>(hItem)));
     }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    // The expanded item that the user's message would collapse, or null.
+    HTREEITEM UserCollapseItem(UINT message, WPARAM wParam, LPARAM lParam) const;
+    // Collapses the item as the user asked, unless the parent refuses.
+    void CollapseForUser(HTREEITEM hItem) const;
+    LRESULT NotifyParent(NMHDR* pNMHDR, UINT nCode) const;
 };

@@ -1,5 +1,6 @@
 #include "CWnd.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -245,23 +246,46 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     return ::SetWindowPos(m_hWnd, pWndInsertAfter ? pWndInsertAfter->m_hWnd : nullptr, x, y, cx, cy, nFlags);
 }
 
-void CWnd::CenterWindow(CWnd* pAlternateOwner) const {
-    HWND hWndCenter = pAlternateOwner ? pAlternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
-    RECT area;
-    if (hWndCenter && !(GetStyle() & WS_CHILD)) {
+namespace {
+// Centres a window over another (null: the screen's work area), kept within the work area, as
+// far as it fits, so that its caption stays within reach. A hidden or minimised window to centre
+// over counts as none.
+void CenterOver(HWND hWnd, HWND hWndCenter) {
+    RECT work;
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    if (hWndCenter && (!::IsWindowVisible(hWndCenter) || ::IsIconic(hWndCenter))) hWndCenter = nullptr;
+    RECT area = work;
+    const bool child = (::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD) != 0;
+    if (child)
+        ::GetClientRect(::GetParent(hWnd), &area);
+    else if (hWndCenter)
         ::GetWindowRect(hWndCenter, &area);
-    } else if (GetStyle() & WS_CHILD) {
-        ::GetClientRect(::GetParent(m_hWnd), &area);
-    } else {
-        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    }
     RECT rect;
-    ::GetWindowRect(m_hWnd, &rect);
-    int width = rect.right - rect.left;
-    int height = rect.bottom - rect.top;
+    ::GetWindowRect(hWnd, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
     int x = (area.left + area.right - width) / 2;
     int y = (area.top + area.bottom - height) / 2;
-    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!child) {
+        x = std::max(static_cast<int>(work.left), std::min(x, static_cast<int>(work.right) - width));
+        y = std::max(static_cast<int>(work.top), std::min(y, static_cast<int>(work.bottom) - height));
+    }
+    ::SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+}  // namespace
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) const {
+    CenterOver(m_hWnd, pAlternateOwner ? pAlternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER));
+}
+
+void CWnd::PlaceDialogAfterInit(HWND hWnd, const RECT& rectBeforeInit) {
+    if (!hWnd || (::GetWindowLongA(hWnd, GWL_STYLE) & (WS_CHILD | WS_VISIBLE))) return;
+    HWND hWndOwner = ::GetWindow(hWnd, GW_OWNER);
+    if (!hWndOwner || ::IsWindowEnabled(hWndOwner)) return;
+    RECT rect;
+    ::GetWindowRect(hWnd, &rect);
+    if (rect.left != rectBeforeInit.left || rect.top != rectBeforeInit.top) return;
+    CenterOver(hWnd, hWndOwner);
 }
 
 int CWnd::GetDlgItemText(int nID, CString& rString) const {

@@ -82,8 +82,14 @@ public:
     static const CWnd wndBottom;
     static const CWnd wndTopMost;
     static const CWnd wndNoTopMost;
-    // Centres the window over its owner, or over the screen when it has none.
+    // Centres the window over its owner (or pAlternateOwner), or over the screen when it has none
+    // or that one is hidden or minimised; a top-level window is kept within the screen's work area.
+    // A child window is centred in its parent.
     void CenterWindow(CWnd* pAlternateOwner = nullptr) const;
+    // The place of a dialog whose initialisation (WM_INITDIALOG) has just run: a top-level dialog
+    // that is still hidden, was not moved by its initialisation and whose owner is disabled (a modal
+    // dialog's is) has no place of its own and is centred over its owner (CenterWindow).
+    static void PlaceDialogAfterInit(HWND hWnd, const RECT& rectBeforeInit);
     // The window that had the focus (a temporary object when it is not the program's), or null.
     CWnd* SetFocus() const { return FromHandle(::SetFocus(m_hWnd)); }
     static CWnd* GetFocus() { return FromHandle(::GetFocus()); }

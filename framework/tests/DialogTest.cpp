@@ -112,3 +112,85 @@ TEST(Dialog, ReportsAMissingTemplate) {
     CDialog dlg(4711);
     EXPECT_EQ(dlg.DoModal(), -1);
 }
+
+// Where a dialog appears: a modal dialog that has no place of its own (its template's, hidden
+// until shown, and not moved by its initialisation) in the middle of its owner and within the
+// screen; one that placed itself, and a modeless one, where they are.
+namespace {
+class CPlacedDialog : public CDialog {
+public:
+    CPlacedDialog(UINT nIDTemplate, CWnd* pOwner) : CDialog(nIDTemplate, pOwner) {}
+    POINT m_moveTo = {-1, -1};  // where OnInitDialog puts it, when set
+    RECT m_shown = {};          // where it was once up
+
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        if (m_moveTo.x >= 0)
+            SetWindowPos(nullptr, m_moveTo.x, m_moveTo.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PostMessage(WM_RUN_SCRIPT);
+        return TRUE;
+    }
+
+protected:
+    LRESULT OnRunScript(WPARAM, LPARAM) {
+        GetWindowRect(&m_shown);
+        EndDialog(IDCANCEL);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CPlacedDialog, CDialog)
+ON_MESSAGE(WM_RUN_SCRIPT, OnRunScript)
+END_MESSAGE_MAP()
+
+// A plain top-level window at this place, as the dialogs' owner.
+struct OwnerWindow {
+    explicit OwnerWindow(const RECT& place) {
+        HWND hWnd = CreateWindowExA(0, "Static", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, place.left,
+                                    place.top, place.right - place.left, place.bottom - place.top, nullptr,
+                                    nullptr, GetModuleHandleA(nullptr), nullptr);
+        wnd.Attach(hWnd);
+    }
+    ~OwnerWindow() { ::DestroyWindow(wnd.Detach()); }
+    CWnd wnd;
+};
+
+POINT Middle(const RECT& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+}  // namespace
+
+TEST(Dialog, AModalDialogWithoutAPlaceOfItsOwnAppearsInTheMiddleOfItsOwner) {
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    OwnerWindow owner({200, 150, 700, 550});
+    CPlacedDialog dlg(IDD_TEST_DIALOG, &owner.wnd);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    const POINT middle = Middle(dlg.m_shown);
+    EXPECT_NEAR(middle.x, 450, 1);
+    EXPECT_NEAR(middle.y, 350, 1);
+
+    // Over an owner at the screen's corner it stays within the screen.
+    OwnerWindow corner({work.right - 60, work.bottom - 40, work.right + 100, work.bottom + 60});
+    CPlacedDialog cornered(IDD_TEST_DIALOG, &corner.wnd);
+    EXPECT_EQ(cornered.DoModal(), IDCANCEL);
+    EXPECT_EQ(cornered.m_shown.right, work.right);
+    EXPECT_EQ(cornered.m_shown.bottom, work.bottom);
+
+    // A dialog that places itself stays where it went.
+    CPlacedDialog placed(IDD_TEST_DIALOG, &owner.wnd);
+    placed.m_moveTo = {30, 40};
+    EXPECT_EQ(placed.DoModal(), IDCANCEL);
+    EXPECT_EQ(placed.m_shown.left, 30);
+    EXPECT_EQ(placed.m_shown.top, 40);
+}
+
+TEST(Dialog, AModelessDialogStaysAtItsTemplatesPlace) {
+    OwnerWindow owner({200, 150, 700, 550});
+    CPlacedDialog modeless(IDD_TEST_DIALOG, &owner.wnd);
+    ASSERT_TRUE(modeless.Create(IDD_TEST_DIALOG, &owner.wnd));
+    RECT rect;
+    modeless.GetWindowRect(&rect);
+    EXPECT_NE(Middle(rect).x, 450);
+    modeless.DestroyWindow();
+}

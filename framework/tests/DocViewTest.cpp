@@ -473,6 +473,7 @@ namespace {
 struct NewChoice {
     int pick;  // list entry; -1: Cancel
     std::vector<std::string> entries;
+    RECT shown;  // where the choice appeared
 };
 NewChoice* g_pChoice = nullptr;
 BOOL CALLBACK FindNewDialog(HWND h, LPARAM l) {
@@ -487,6 +488,7 @@ void CALLBACK AnswerNewChoice(HWND, UINT, UINT_PTR nIDEvent, DWORD) {
     EnumThreadWindows(GetCurrentThreadId(), FindNewDialog, reinterpret_cast<LPARAM>(&hDlg));
     if (!hDlg) return;
     KillTimer(nullptr, nIDEvent);
+    GetWindowRect(hDlg, &g_pChoice->shown);
     HWND hList = GetDlgItem(hDlg, 0xE202);
     for (int i = 0; i < static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0)); ++i) {
         char text[64] = "";
@@ -509,7 +511,7 @@ TEST_F(DocViewFixture, NewOffersTheTemplatesByNameWhenThereAreSeveral) {
     static const NewCase kCases[] = {{1, "Other1"}, {-1, nullptr}, {0, "Test1"}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pick);
-        NewChoice choice = {c.pick, {}};
+        NewChoice choice = {c.pick, {}, {}};
         g_pChoice = &choice;
         SetTimer(nullptr, 0, 20, AnswerNewChoice);
         CDocument* pBefore = pMain->GetActiveDocument();
@@ -563,3 +565,16 @@ TEST_F(DocViewFixture, MaximisedChildShowsItsTitleInTheMainCaption) {
     EXPECT_STREQ(caption, "Framework Test Main - [wide.tst]");
 }
 
+// The choice, a modal dialog without a place of its own, appears in the middle of the main window.
+TEST_F(DocViewFixture, NewsChoiceAppearsInTheMiddleOfTheMainWindow) {
+    app.AddDocTemplate(new CMultiDocTemplate(IDR_TEST_OTHER_DOC, RUNTIME_CLASS(CTestDoc),
+                                             RUNTIME_CLASS(CTestChild), RUNTIME_CLASS(CTestView)));
+    pMain->SetWindowPos(nullptr, 100, 80, 600, 480, SWP_NOZORDER);
+    NewChoice choice = {-1, {}, {}};
+    g_pChoice = &choice;
+    SetTimer(nullptr, 0, 20, AnswerNewChoice);
+    pMain->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_NEW, 0));
+    g_pChoice = nullptr;
+    EXPECT_NEAR((choice.shown.left + choice.shown.right) / 2, 400, 1);
+    EXPECT_NEAR((choice.shown.top + choice.shown.bottom) / 2, 320, 1);
+}

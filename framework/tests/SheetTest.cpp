@@ -418,3 +418,28 @@ TEST(Sheet, ReportsAPageThatCannotBeMade) {
     EXPECT_EQ(sheet.DoModal(), -1);
     EXPECT_EQ(sheet.m_hWnd, nullptr);
 }
+
+// A modal sheet, normal or wizard, appears in the middle of its owner, as a modal dialog does.
+TEST(Sheet, AModalSheetAppearsInTheMiddleOfItsOwner) {
+    HWND hOwner = CreateWindowExA(0, "Static", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 80, 700, 560,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    CWnd owner;
+    owner.Attach(hOwner);
+    for (bool wizard : {false, true}) {
+        SCOPED_TRACE(wizard ? "wizard" : "normal");
+        CTestSheet sheet(&owner);
+        if (wizard) sheet.SetWizardMode();
+        CTestPage one("one", IDD_TEST_PAGE1);
+        sheet.AddPage(&one);
+        RECT shown = {};
+        one.m_script = [&] {
+            sheet.GetWindowRect(&shown);
+            sheet.PressButton(PSBTN_CANCEL);
+        };
+        sheet.DoModal();
+        EXPECT_NEAR((shown.left + shown.right) / 2, 450, 1);
+        EXPECT_NEAR((shown.top + shown.bottom) / 2, 360, 1);
+        EXPECT_TRUE(::IsWindowEnabled(hOwner)) << "the owner is back once the sheet is gone";
+    }
+    ::DestroyWindow(owner.Detach());
+}

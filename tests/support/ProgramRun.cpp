@@ -13,6 +13,7 @@ ProgramRun::~ProgramRun() {
         CloseHandle(m_info.hProcess);
         CloseHandle(m_info.hThread);
     }
+    if (m_job) CloseHandle(m_job);
 }
 
 bool ProgramRun::Start(const std::string& program, const std::string& arguments, const char* workDir) {
@@ -20,8 +21,22 @@ bool ProgramRun::Start(const std::string& program, const std::string& arguments,
     if (!arguments.empty()) commandLine += " " + arguments;
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
-    return CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, workDir,
-                          &startup, &m_info) != 0;
+    // The job's processes end when the test's process ends, however it ends.
+    m_job = CreateJobObjectA(nullptr, nullptr);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (!m_job || !SetInformationJobObject(m_job, JobObjectExtendedLimitInformation, &limits, sizeof limits))
+        return false;
+    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                        nullptr, workDir, &startup, &m_info))
+        return false;
+    // Started suspended, so that it is in the job before it can start anything itself.
+    if (!AssignProcessToJobObject(m_job, m_info.hProcess)) {
+        TerminateProcess(m_info.hProcess, 1);
+        return false;
+    }
+    ResumeThread(m_info.hThread);
+    return true;
 }
 
 bool ProgramRun::IsRunning() const {

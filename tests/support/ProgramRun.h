@@ -10,7 +10,10 @@ namespace support {
 class ProgramRun {
 public:
     ProgramRun() = default;
-    ~ProgramRun();  // a program still running here is ended: the test has already failed
+    // A program still running here is ended: the test has already failed. The program and what it
+    // starts run in a job that ends with the test's process, also when the test dies without
+    // reaching this (killed at its time limit, or ended early).
+    ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
@@ -24,6 +27,7 @@ public:
 
 private:
     PROCESS_INFORMATION m_info = {};
+    HANDLE m_job = nullptr;  // kills its processes when its last handle closes
 };
 
 // The first visible top-level window of the process with this class (nullptr: any) and title

@@ -235,29 +235,97 @@ HWND CHalvexBriCfgDlg::GetTabLimit(HWND hWnd, BOOL bBackwards) {
     return ::GetNextDlgTabItem(hWnd, first, !bBackwards);
 }
 
+namespace {
+// A window that the Tab key stops at: a visible, enabled tab stop.
+bool IsTabStop(HWND hWnd) {
+    return hWnd && ::IsWindowVisible(hWnd) && ::IsWindowEnabled(hWnd) &&
+           (::GetWindowLongA(hWnd, GWL_STYLE) & WS_TABSTOP);
+}
+
+// The focus to a control as the Tab key gives it: an edit's whole text selected.
+void FocusTabStop(HWND hWnd) {
+    ::SetFocus(hWnd);
+    if (::SendMessageA(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) ::SendMessageA(hWnd, EM_SETSEL, 0, -1);
+}
+}  // namespace
+
+CHalvexBriCfgDlg::TabStretch CHalvexBriCfgDlg::GetTabStretch(int nStretch) {
+    TabStretch stretch;
+    auto add = [&stretch](HWND hWnd) {
+        if (!stretch.first) stretch.first = hWnd;
+        stretch.last = hWnd;
+    };
+    CTabCtrl* tabs = m_sheet.m_hWnd ? m_sheet.GetTabControl() : nullptr;
+    HWND tabWindow = tabs ? tabs->m_hWnd : nullptr;
+    switch (nStretch) {
+        case kTreeAndButtons:
+            // The dialog's own tab stops, then the wizard's buttons (Back, Next, Finish, Cancel,
+            // Help), which stand in the place of the dialog's in install mode.
+            for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+                if (child != m_sheet.m_hWnd && IsTabStop(child)) add(child);
+            if (m_sheet.m_hWnd) {
+                for (HWND child = ::GetWindow(m_sheet.m_hWnd, GW_CHILD); child;
+                     child = ::GetWindow(child, GW_HWNDNEXT)) {
+                    const bool isPage = (::GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0;
+                    if (child != tabWindow && !isPage && IsTabStop(child)) add(child);
+                }
+            }
+            break;
+        case kSheetTabs:
+            if (IsTabStop(tabWindow)) add(tabWindow);
+            break;
+        case kActivePage:
+            if (CPropertyPage* page = m_sheet.m_hWnd ? m_sheet.GetActivePage() : nullptr) {
+                HWND first = GetTabLimit(page->m_hWnd, TRUE);
+                HWND last = GetTabLimit(page->m_hWnd, FALSE);
+                if (IsTabStop(first) && IsTabStop(last) && ::IsChild(page->m_hWnd, first) &&
+                    ::IsChild(page->m_hWnd, last)) {
+                    stretch.first = first;
+                    stretch.last = last;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    return stretch;
+}
+
 BOOL CHalvexBriCfgDlg::HandleTabKey(MSG* pMsg, CWnd* pWnd) {
     if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_TAB) return FALSE;
     const BOOL backwards = GetKeyState(VK_SHIFT) < 0;
-    HWND limit = GetTabLimit(pWnd->m_hWnd, backwards);
-    const bool isSheet = pWnd->IsKindOf(RUNTIME_CLASS(CPropertySheet));
-    CTabCtrl* tabs = m_sheet.m_hWnd ? m_sheet.GetTabControl() : nullptr;
-    HWND tabWindow = tabs ? tabs->m_hWnd : nullptr;
-    if (isSheet) limit = GetKeyState(VK_CONTROL) < 0 ? nullptr : tabWindow;
-    if (::GetFocus() != limit) return FALSE;
-
-    CPropertyPage* active = m_sheet.m_hWnd ? m_sheet.GetActivePage() : nullptr;
-    HWND activeWindow = active ? active->m_hWnd : nullptr;
-    HWND target = nullptr;
+    // The stretch of the order whose end this window's key may be at.
+    int from;
     if (pWnd->IsKindOf(RUNTIME_CLASS(CPropertyPage))) {
-        target = backwards ? tabWindow : (AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr);
-    } else if (pWnd->IsKindOf(RUNTIME_CLASS(CDialog))) {
-        target = backwards ? (activeWindow ? GetTabLimit(activeWindow, FALSE) : nullptr) : tabWindow;
-    } else if (isSheet) {
-        target = backwards ? m_tree.m_hWnd : (activeWindow ? GetTabLimit(activeWindow, TRUE) : nullptr);
+        CPropertyPage* active = m_sheet.m_hWnd ? m_sheet.GetActivePage() : nullptr;
+        if (!active || active->m_hWnd != pWnd->m_hWnd) return FALSE;
+        from = kActivePage;
+    } else if (pWnd->IsKindOf(RUNTIME_CLASS(CPropertySheet))) {
+        // Ctrl+Tab keeps paging through the sheet.
+        if (GetKeyState(VK_CONTROL) < 0) return FALSE;
+        from = kSheetTabs;
+    } else if (pWnd == this) {
+        from = kTreeAndButtons;
     } else {
         return FALSE;
     }
-    if (target) ::SetFocus(target);
+    const TabStretch here = GetTabStretch(from);
+    HWND limit = backwards ? here.first : here.last;
+    if (!limit || ::GetFocus() != limit) return FALSE;
+
+    // On to the next stretch that has a tab stop, passing over those without (the wizard's
+    // hidden tab control); backwards from the sheet's tabs the focus goes to the tree.
+    HWND target = from == kSheetTabs && backwards ? GetTabStretch(kTreeAndButtons).first : nullptr;
+    for (int step = 1; !target && step <= kTabStretches; ++step) {
+        const int next = (from + (backwards ? kTabStretches - step : step)) % kTabStretches;
+        const TabStretch stretch = GetTabStretch(next);
+        target = backwards ? stretch.last : stretch.first;
+    }
+    if (!target) return TRUE;
+    // A push button of the dialog that had the focus showed itself as the default one; leaving
+    // the dialog's own controls gives the default back to the dialog's default button.
+    if (from == kTreeAndButtons && ::GetParent(limit) == m_hWnd) SetDefID(LOWORD(GetDefID()));
+    FocusTabStop(target);
     return TRUE;
 }
 

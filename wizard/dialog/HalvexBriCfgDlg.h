@@ -43,6 +43,16 @@ public:
     // The window's last tab stop going forwards, its first going backwards.
     static HWND GetTabLimit(HWND hWnd, BOOL bBackwards);
 
+    // The Tab order runs through three stretches and round again: the tree and the buttons (the
+    // dialog's, or in install mode the wizard's), the sheet's tab control, the active page's
+    // controls. Hidden and disabled controls are passed over; a stretch without a tab stop is.
+    enum { kTreeAndButtons, kSheetTabs, kActivePage, kTabStretches };
+    struct TabStretch {
+        HWND first = nullptr;
+        HWND last = nullptr;  // both null: no tab stop
+    };
+    TabStretch GetTabStretch(int nStretch);
+
     CImageList m_imageList;
     std::vector<HTREEITEM> m_adapterItems;
     std::vector<std::vector<HTREEITEM>>* m_lineItems = nullptr;  // one array per adapter; owned

@@ -49,6 +49,7 @@ TEST(SetupDialog, TabRunsFromTreeAndButtonsThroughTheSheetIntoThePageAndBack) {
     HWND tabs = TabControl(run);
     ASSERT_TRUE(support::PumpUntil([&] { return run.Focus() == combo; })) << "the dialog starts in the page";
 
+    HWND last = GetDlgItem(page, kConfigureLastField);
     const struct {
         bool shift;
         HWND to;
@@ -56,6 +57,8 @@ TEST(SetupDialog, TabRunsFromTreeAndButtonsThroughTheSheetIntoThePageAndBack) {
     } kSteps[] = {
         {true, tabs, "Shift+Tab at the page's first control: the sheet's tabs"},
         {true, run.Tree(), "Shift+Tab at the sheet's tabs: the tree"},
+        {true, last, "Shift+Tab at the tree: the page's last control"},
+        {false, run.Tree(), "Tab at the page's last control: back to the dialog, at its first control"},
         {false, GetDlgItem(dialog, IDOK), "Tab in the dialog's own controls: as they stand"},
         {false, GetDlgItem(dialog, IDCANCEL), "Cancel"},
         {false, GetDlgItem(dialog, 1191), "Apply now"},
@@ -65,13 +68,14 @@ TEST(SetupDialog, TabRunsFromTreeAndButtonsThroughTheSheetIntoThePageAndBack) {
         {false, GetDlgItem(page, 1231), "Tab in the page: as its controls stand"},
         {true, combo, "Shift+Tab in the page: as its controls stand"},
     };
-    for (const auto& step : kSteps) EXPECT_TRUE(FocusMovesTo(run, step.to, step.shift, false)) << step.what;
-
-    // Tab at the page's last control hands the focus to the dialog, which gives it to its current
-    // control: the one it started with.
-    HWND last = GetDlgItem(page, kConfigureLastField);
-    while (run.Focus() != last) ASSERT_TRUE(FocusMovesTo(run, GetNextDlgTabItem(page, run.Focus(), FALSE), false, false));
-    EXPECT_TRUE(FocusMovesTo(run, combo, false, false)) << "Tab at the page's last control";
+    auto kind = [&](int id) { return GetWindowLongA(GetDlgItem(dialog, id), GWL_STYLE) & BS_TYPEMASK; };
+    for (const auto& step : kSteps) {
+        EXPECT_TRUE(FocusMovesTo(run, step.to, step.shift, false)) << step.what;
+        if (step.to != tabs || step.shift) continue;
+        // Once the focus has left the dialog's buttons, OK is the default button again, not Help.
+        EXPECT_EQ(BS_DEFPUSHBUTTON, kind(IDOK)) << step.what;
+        EXPECT_EQ(BS_PUSHBUTTON, kind(57670)) << step.what;
+    }
 
     // Ctrl+Tab on the sheet's tabs keeps paging through the sheet, in both directions.
     ASSERT_TRUE(FocusMovesTo(run, tabs, true, false));
@@ -211,4 +215,102 @@ TEST(SetupDialog, AfterAnApplyOkReadsCloseUntilTheNextEdit) {
     ASSERT_TRUE(run.WaitForExit());
     EXPECT_EQ(2u, run.Boxes().Seen().size());
     EXPECT_EQ("2065551235", ReadText(kNetKey, "Line0.LTerm0.DN"));
+}
+
+// An adapter's item keeps its lines shown whichever way the user asks to collapse it: a double
+// click on it, Left arrow or the keypad's minus. The Down arrow after the gesture reaches the line
+// only while the line is shown below the adapter.
+TEST(SetupDialog, AnAdaptersItemCannotBeCollapsed) {
+    WizardRun run;
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(run.WaitForDialog());
+    const HTREEITEM adapter = run.Children(nullptr)[0];
+    const HTREEITEM line = run.Children(adapter)[0];
+    const HWND tree = run.Tree();
+    auto selected = [&] {
+        return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    };
+    auto key = [&](WPARAM vk) {
+        PostMessageA(tree, WM_KEYDOWN, vk, 1);
+        PostMessageA(tree, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001));
+    };
+    const struct {
+        const char* what;
+        WPARAM vk;  // 0: a double click on the item's text
+    } kGestures[] = {{"double click", 0}, {"Left arrow", VK_LEFT}, {"keypad minus", VK_SUBTRACT}};
+    for (const auto& gesture : kGestures) {
+        if (gesture.vk) {
+            run.Select(adapter);
+            key(gesture.vk);
+        } else {
+            const RECT text = run.ItemRect(adapter);
+            const LPARAM at = MAKELPARAM((text.left + text.right) / 2, (text.top + text.bottom) / 2);
+            for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+                PostMessageA(tree, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+            ASSERT_TRUE(support::PumpUntil([&] { return selected() == adapter; }))
+                << "the click selects the adapter";
+        }
+        key(VK_DOWN);
+        EXPECT_TRUE(support::PumpUntil([&] { return selected() == line; })) << gesture.what;
+        EXPECT_NE(0u, SendMessageA(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(adapter), TVIS_EXPANDED) &
+                          TVIS_EXPANDED)
+            << gesture.what;
+    }
+    EXPECT_TRUE(run.Boxes().Seen().empty());
+    run.Press(IDCANCEL);
+    EXPECT_TRUE(run.WaitForExit());
+}
+
+// The install wizard's order: the page's controls, then the wizard's buttons that are shown and
+// enabled, and back to the page; the hidden tab control and the hidden or disabled buttons are
+// passed over in both directions.
+TEST(InstallWizard, TabRunsThroughThePageAndTheWizardsButtonsBothWays) {
+    WizardRun run;
+    ASSERT_TRUE(run.Start("0000", true));
+    ASSERT_TRUE(run.WaitForDialog());
+    HWND sheet = run.Sheet();
+    HWND page = run.ActivePage();
+    HWND list = GetDlgItem(page, 1164);  // the switch-type page: the list and "Display All ..."
+    HWND all = GetDlgItem(page, 1231);
+    HWND back = GetDlgItem(sheet, 0x3023), next = GetDlgItem(sheet, 0x3024),
+         cancel = GetDlgItem(sheet, IDCANCEL);
+    ASSERT_TRUE(support::PumpUntil([&] { return run.Focus() == list; })) << "the wizard starts in the page";
+    ASSERT_FALSE(IsWindowEnabled(back)) << "the first page has no Back";
+
+    const struct {
+        bool shift;
+        HWND to;
+        const char* what;
+    } kSteps[] = {
+        {false, all, "Tab in the page"},
+        {false, next, "Tab at the page's last control: Next (Back is disabled, Finish hidden)"},
+        {false, cancel, "Cancel"},
+        {false, list, "Tab at the last button: the page's first control"},
+        {true, cancel, "Shift+Tab at the page's first control: the last button"},
+        {true, next, "Shift+Tab among the buttons"},
+        {true, all, "Shift+Tab at the first button: the page's last control"},
+        {true, list, "Shift+Tab in the page"},
+    };
+    for (const auto& step : kSteps) EXPECT_TRUE(FocusMovesTo(run, step.to, step.shift, false)) << step.what;
+
+    // On the next page Back is there: the first button after the page and before it.
+    SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_NEXT, 0);
+    ASSERT_TRUE(support::PumpUntil([&] { return run.ActivePage() != page && IsWindowEnabled(back); }));
+    page = run.ActivePage();
+    HWND first = GetNextDlgTabItem(page, nullptr, FALSE);
+    HWND last = GetNextDlgTabItem(page, first, TRUE);
+    ASSERT_TRUE(IsChild(page, first) && IsChild(page, last));
+    for (int presses = 0; run.Focus() != last && presses < 20; ++presses) {
+        const HWND before = run.Focus();
+        run.PressTab(false, false);
+        ASSERT_TRUE(support::PumpUntil([&] { return run.Focus() != before; })) << "Tab moves on";
+    }
+    ASSERT_EQ(last, run.Focus()) << "Tab reaches the page's last control";
+    EXPECT_TRUE(FocusMovesTo(run, back, false, false)) << "Tab at the page's last control: Back";
+    EXPECT_TRUE(FocusMovesTo(run, last, true, false)) << "Shift+Tab at Back: the page's last control";
+    EXPECT_TRUE(run.Boxes().Seen().empty());
+    run.Boxes().Answer(IDYES);
+    run.Boxes().Answer(IDOK);
+    PostMessageA(cancel, BM_CLICK, 0, 0);
+    EXPECT_TRUE(run.WaitForExit());
 }

@@ -146,6 +146,14 @@ std::string WizardRun::ItemText(HTREEITEM item) const {
     return text;
 }
 
+RECT WizardRun::ItemRect(HTREEITEM item) const {
+    // The message takes the item in the rectangle's place.
+    RECT rect = {};
+    std::memcpy(&rect, &item, sizeof item);
+    if (!SendWithBuffer(Tree(), TVM_GETITEMRECT, TRUE, &rect, sizeof rect)) return {};
+    return rect;
+}
+
 void WizardRun::Select(HTREEITEM item) const {
     SendMessageA(Tree(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
 }

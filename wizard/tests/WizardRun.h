@@ -47,6 +47,8 @@ public:
     std::vector<HTREEITEM> Children(HTREEITEM parent) const;  // nullptr: the roots
     std::string ItemText(HTREEITEM item) const;
     void Select(HTREEITEM item) const;
+    // Where the item's text is drawn, in the tree's client coordinates.
+    RECT ItemRect(HTREEITEM item) const;
 
     // The child sheet and its pages.
     HWND Sheet() const;
