@@ -4,10 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include "AdapterNames.h"
 #include "TevSession.h"
-
-constexpr int kTevAdapterSlots = 8;
-constexpr int kTevAdapterNameChars = 20;  // 40 bytes of UTF-16, the terminating zero included
 
 extern "C" {
 DWORD __cdecl TevRegister(DWORD* phDevice, DWORD* pSessionId, DWORD* pAdapterCount,

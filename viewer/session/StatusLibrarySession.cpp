@@ -6,69 +6,17 @@
 
 #include <cstring>
 
-// The labels and time-out message of one request of the answer protocol.
-struct StatusRequest {
-    const char* pszCallLabel;      // formatted with the call's result where it has "%d"
-    UINT nTimeoutStringId;         // the time-out message from the string table, or 0
-    const char* pszTimeoutText;    // else this text
-    const char* pszResponseLabel;  // formatted with the answer's status
-    bool bAcknowledgeAfterTimeout;
-};
-
 namespace {
-
-const StatusRequest kTraceEnable = {
-    "Tev Trace Control Enable %d", IDS_DEVICE_NOT_RESPONDING, nullptr,
-    "Tev Trace Control Enable Response %d", true};
-const StatusRequest kTraceDisable = {
-    "Tev Trace Control Disable", 0, "TevLineTraceControlDisable response timed out",
-    "Tev Trace Control Disable", false};
-const StatusRequest kLineStatus = {
-    "Tev LineGetStatus %d", 0, "LineGetStatus response timed out", "TevLineGetStatus Response %d",
-    true};
-const StatusRequest kLinkStatus = {
-    "Tev LinkGetStatus %d", 0, "LinkGetStatus response timed out", "TevLinkGetStatus Response %d",
-    true};
-const StatusRequest kLineStatistics = {
-    "Tev TevLineGetStatistics %d", 0, "TevLineGetStatistics response timed out",
-    "Tev TevLineGetStatistics %d", true};
-const StatusRequest kLinkStatistics = {
-    "Tev TevLinkGetStatistics %d", 0, "TevLinkGetStatistics response timed out",
-    "Tev TevLinkGetStatistics %d", true};
-const StatusRequest kZeroLine = {
-    "Tev TevLineZeroStatistics %d", 0, "TevLineZeroStatistics response timed out",
-    "TevLineZeroStatistics Response %d", true};
-const StatusRequest kZeroLink = {
-    "Tev TevLinkZeroStatistics %d", 0, "TevLinkZeroStatistics response timed out",
-    "TevLinkZeroStatistics Response %d", true};
 
 // Register results that mean the driver cannot be reached at all.
 bool IsDriverUnreachable(DWORD nResult) {
     return nResult == ERROR_INVALID_HANDLE || nResult == ERROR_NOT_SUPPORTED;
 }
 
-CString Label(const char* pszLabel, DWORD nValue) {
-    CString strText;
-    if (std::strstr(pszLabel, "%d") != nullptr) {
-        strText.Format(pszLabel, static_cast<int>(nValue));
-    } else {
-        strText = pszLabel;
-    }
-    return strText;
-}
-
 CString LoadText(UINT nId) {
     CString strText;
     AfxLoadString(nId, strText);
     return strText;
-}
-
-// The low byte of each UTF-16 character up to the terminating zero.
-CString Narrow(const WCHAR* pName) {
-    CString strName;
-    for (int i = 0; i < kTevAdapterNameChars && pName[i] != 0; ++i)
-        strName += static_cast<char>(pName[i] & 0xFF);
-    return strName;
 }
 
 void Fill(char* pszBuffer, const char* pszText) {
@@ -103,7 +51,7 @@ CStatusLibrarySession::~CStatusLibrarySession() {
 
 CString CStatusLibrarySession::GetAdapterName(int nIndex) const {
     if (nIndex < 0 || nIndex >= kTevAdapterSlots) return CString();
-    return Narrow(m_adapterNames[nIndex]);
+    return NarrowAdapterName(m_adapterNames[nIndex]);
 }
 
 CLinkStats* CStatusLibrarySession::GetLinkStats(int nLink) const {
@@ -133,7 +81,7 @@ BOOL CStatusLibrarySession::RegisterAndOpen(CString& strError) {
                                                          : IDS_CANNOT_REGISTER);
         return FALSE;
     }
-    const int nHeld = nCount > kTevAdapterSlots ? kTevAdapterSlots : static_cast<int>(nCount);
+    const int nHeld = HeldAdapterCount(nCount);
     m_nAdapterCount = static_cast<DWORD>(nHeld);
     std::memset(m_adapterNames, 0, sizeof m_adapterNames);
     for (int i = 0; i < nHeld; ++i) {
@@ -144,7 +92,7 @@ BOOL CStatusLibrarySession::RegisterAndOpen(CString& strError) {
     m_nChosenAdapter = 0;
     if (nHeld >= 2) {
         CString strNames[kTevAdapterSlots];
-        for (int i = 0; i < nHeld; ++i) strNames[i] = Narrow(m_adapterNames[i]);
+        for (int i = 0; i < nHeld; ++i) strNames[i] = NarrowAdapterName(m_adapterNames[i]);
         const int nChoice = ChooseAdapter(strNames, nHeld);
         if (nChoice < 0 || nChoice >= nHeld) {
             m_nChosenAdapter = -1;
@@ -154,11 +102,8 @@ BOOL CStatusLibrarySession::RegisterAndOpen(CString& strError) {
         m_nChosenAdapter = nChoice;
     }
 
-    const CString strName = Narrow(m_adapterNames[m_nChosenAdapter]);
-    m_strAdapterNumber.Empty();
-    for (int i = 0; i < strName.GetLength(); ++i) {
-        if (strName[i] >= '0' && strName[i] <= '9') m_strAdapterNumber += strName[i];
-    }
+    const CString strName = NarrowAdapterName(m_adapterNames[m_nChosenAdapter]);
+    m_strAdapterNumber = AdapterNumber(strName);
     SetSessionPathName(strName);
 
     FreeExchange();
@@ -186,29 +131,21 @@ BOOL CStatusLibrarySession::RegisterAndOpen(CString& strError) {
     return TRUE;
 }
 
-CStatusLibrarySession::Outcome CStatusLibrarySession::AwaitAnswer(const Request& request,
-                                                                  DWORD nCallResult,
-                                                                  CString& strError,
-                                                                  Answer& answer) {
-    if (nCallResult != 0) {
-        strError = Label(request.pszCallLabel, nCallResult);
-        return Outcome::CallFailed;
+bool CStatusLibrarySession::WaitForAnswer() {
+    return WaitForSingleObject(m_pExchange->appEvent, kAnswerTimeoutMs) == WAIT_OBJECT_0;
+}
+
+void CStatusLibrarySession::ShowTimeout(const StatusRequest& request) {
+    if (request.nTimeoutStringId != 0) {
+        AfxMessageBox(request.nTimeoutStringId);
+    } else {
+        AfxMessageBox(request.pszTimeoutText);
     }
-    if (WaitForSingleObject(m_pExchange->appEvent, kAnswerTimeoutMs) != WAIT_OBJECT_0) {
-        if (request.nTimeoutStringId != 0) {
-            AfxMessageBox(request.nTimeoutStringId);
-        } else {
-            AfxMessageBox(request.pszTimeoutText);
-        }
-        if (request.bAcknowledgeAfterTimeout) Acknowledge();
-        CString strIgnored;
-        CloseDevice(strIgnored);
-        return Outcome::TimedOut;
-    }
-    answer.pPayload = m_pExchange->pAnswer + m_pExchange->nPayloadOffset;
-    std::memcpy(&answer.nStatus, m_pExchange->pAnswer + kTevAnswerStatusOffset, sizeof answer.nStatus);
-    if (answer.nStatus != 0) strError = Label(request.pszResponseLabel, answer.nStatus);
-    return Outcome::Answered;
+}
+
+void CStatusLibrarySession::EndSession() {
+    CString strIgnored;
+    CloseDevice(strIgnored);
 }
 
 void CStatusLibrarySession::Acknowledge() {
@@ -235,33 +172,35 @@ BOOL CStatusLibrarySession::CloseDevice(CString& /*strError*/) {
 
 BOOL CStatusLibrarySession::TraceEnable(CString& strError) {
     if (!m_bOpen) return FALSE;
-    Answer answer;
-    if (AwaitAnswer(kTraceEnable, TevLineTraceControlEnable(hDevice, sessionId, hAdapter, TraceMask),
-                    strError, answer) != Outcome::Answered)
+    StatusAnswer answer;
+    if (AwaitAnswer(*this, kTraceEnableRequest,
+                    TevLineTraceControlEnable(hDevice, sessionId, hAdapter, TraceMask), strError,
+                    answer) != AnswerOutcome::Answered)
         return FALSE;
     Acknowledge();
-    return answer.nStatus == 0;
+    return AnswerSucceeded(answer);
 }
 
 BOOL CStatusLibrarySession::TraceDisable(CString& strError) {
     if (!m_bOpen) return FALSE;
-    Answer answer;
-    if (AwaitAnswer(kTraceDisable, TevLineTraceControlDisable(hDevice, sessionId, hAdapter),
-                    strError, answer) != Outcome::Answered)
+    StatusAnswer answer;
+    if (AwaitAnswer(*this, kTraceDisableRequest, TevLineTraceControlDisable(hDevice, sessionId, hAdapter),
+                    strError, answer) != AnswerOutcome::Answered)
         return FALSE;
     Acknowledge();
-    return answer.nStatus == 0;
+    return AnswerSucceeded(answer);
 }
 
-BOOL CStatusLibrarySession::AskStates(const Request& request, DWORD nCallResult,
-                                      CString& strError, BYTE& nFirst, size_t nFirstAt,
-                                      BYTE& nSecond, size_t nSecondAt) {
-    Answer answer;
-    if (AwaitAnswer(request, nCallResult, strError, answer) != Outcome::Answered) return FALSE;
-    nFirst = answer.pPayload[nFirstAt];
-    nSecond = answer.pPayload[nSecondAt];
+BOOL CStatusLibrarySession::AskStates(const StatusRequest& request, DWORD nCallResult, CString& strError,
+                                      BYTE& nFirst, size_t nFirstAt, BYTE& nSecond, size_t nSecondAt) {
+    StatusAnswer answer;
+    if (AwaitAnswer(*this, request, nCallResult, strError, answer) != AnswerOutcome::Answered) return FALSE;
+    if (answer.pPayload != nullptr) {
+        nFirst = answer.pPayload[nFirstAt];
+        nSecond = answer.pPayload[nSecondAt];
+    }
     Acknowledge();
-    return answer.nStatus == 0;
+    return AnswerSucceeded(answer);
 }
 
 BOOL CStatusLibrarySession::GetLineStatus(CString& strError, int nLinkCount, char* pszLineStatus,
@@ -275,15 +214,14 @@ BOOL CStatusLibrarySession::GetLineStatus(CString& strError, int nLinkCount, cha
     if (!m_bOpen) return FALSE;
 
     BYTE nLineState = 0, nActivation = 0, nL2[2] = {}, nL3[2] = {};
-    if (!AskStates(kLineStatus, TevLineGetStatus(hDevice, sessionId, hAdapter), strError,
-                   nLineState, 0, nActivation, 5))
+    if (!AskStates(kLineStatusRequest, TevLineGetStatus(hDevice, sessionId, hAdapter), strError, nLineState,
+                   kLineStateAt, nActivation, kActivationStateAt))
         return FALSE;
-    if (!AskStates(kLinkStatus, TevLinkGetStatus(hDevice, sessionId, hAdapter, 1), strError, nL2[0],
-                   2, nL3[0], 3))
+    if (!AskStates(kLinkStatusRequest, TevLinkGetStatus(hDevice, sessionId, hAdapter, 1), strError, nL2[0],
+                   kLayer2StateAt, nL3[0], kLayer3StateAt))
         return FALSE;
-    if (nLinkCount == 2 &&
-        !AskStates(kLinkStatus, TevLinkGetStatus(hDevice, sessionId, hAdapter, 2), strError,
-                   nL2[1], 2, nL3[1], 3))
+    if (nLinkCount == 2 && !AskStates(kLinkStatusRequest, TevLinkGetStatus(hDevice, sessionId, hAdapter, 2),
+                                      strError, nL2[1], kLayer2StateAt, nL3[1], kLayer3StateAt))
         return FALSE;
 
     Fill(pszLineStatus, LineStateText(nLineState));
@@ -302,32 +240,35 @@ BOOL CStatusLibrarySession::GetLineStatus(CString& strError, int nLinkCount, cha
 
 BOOL CStatusLibrarySession::GetLineStatistics(CString& strError) {
     if (!m_bOpen) return FALSE;
-    Answer answer;
-    if (AwaitAnswer(kLineStatistics, TevLineGetStatistics(hDevice, sessionId, hAdapter), strError,
-                    answer) != Outcome::Answered)
+    StatusAnswer answer;
+    if (AwaitAnswer(*this, kLineStatisticsRequest, TevLineGetStatistics(hDevice, sessionId, hAdapter),
+                    strError, answer) != AnswerOutcome::Answered)
         return FALSE;
-    m_pLineStats->CopyFrom(answer.pPayload);
+    if (answer.pPayload != nullptr) m_pLineStats->CopyFrom(answer.pPayload);
     Acknowledge();
-    return answer.nStatus == 0;
+    return AnswerSucceeded(answer);
 }
 
 BOOL CStatusLibrarySession::GetLinkStatistics(CString& strError, int nLink) {
     if (!m_bOpen) return FALSE;
-    Answer answer;
-    switch (AwaitAnswer(kLinkStatistics,
+    StatusAnswer answer;
+    switch (AwaitAnswer(*this, kLinkStatisticsRequest,
                         TevLinkGetStatistics(hDevice, sessionId, hAdapter, static_cast<DWORD>(nLink)),
                         strError, answer)) {
-    case Outcome::TimedOut: return FALSE;
-    case Outcome::CallFailed: {
-        CString strIgnored;
-        CloseDevice(strIgnored);
-        return FALSE;
+        case AnswerOutcome::TimedOut:
+            return FALSE;
+        case AnswerOutcome::CallFailed: {
+            CString strIgnored;
+            CloseDevice(strIgnored);
+            return FALSE;
+        }
+        case AnswerOutcome::Answered:
+            break;
     }
-    case Outcome::Answered: break;
-    }
-    if (CLinkStats* pStats = GetLinkStats(nLink)) pStats->CopyFrom(answer.pPayload);
+    CLinkStats* pStats = GetLinkStats(nLink);
+    if (pStats != nullptr && answer.pPayload != nullptr) pStats->CopyFrom(answer.pPayload);
     Acknowledge();
-    if (answer.nStatus != 0) {
+    if (!AnswerSucceeded(answer)) {
         CString strIgnored;
         CloseDevice(strIgnored);
         return FALSE;
@@ -337,23 +278,23 @@ BOOL CStatusLibrarySession::GetLinkStatistics(CString& strError, int nLink) {
 
 BOOL CStatusLibrarySession::ZeroLineStatistics(CString& strError) {
     if (!m_bOpen) return FALSE;
-    Answer answer;
-    if (AwaitAnswer(kZeroLine, TevLineZeroStatistics(hDevice, sessionId, hAdapter), strError,
-                    answer) != Outcome::Answered)
+    StatusAnswer answer;
+    if (AwaitAnswer(*this, kZeroLineRequest, TevLineZeroStatistics(hDevice, sessionId, hAdapter), strError,
+                    answer) != AnswerOutcome::Answered)
         return FALSE;
     m_pLineStats->Zero();
     Acknowledge();
-    return answer.nStatus == 0;
+    return AnswerSucceeded(answer);
 }
 
 BOOL CStatusLibrarySession::ZeroLinkStatistics(CString& strError, int nLink) {
     if (!m_bOpen) return FALSE;
-    Answer answer;
-    if (AwaitAnswer(kZeroLink,
-                    TevLinkZeroStatistics(hDevice, sessionId, hAdapter, static_cast<DWORD>(nLink)),
-                    strError, answer) != Outcome::Answered)
+    StatusAnswer answer;
+    if (AwaitAnswer(*this, kZeroLinkRequest,
+                    TevLinkZeroStatistics(hDevice, sessionId, hAdapter, static_cast<DWORD>(nLink)), strError,
+                    answer) != AnswerOutcome::Answered)
         return FALSE;
     if (CLinkStats* pStats = GetLinkStats(nLink)) pStats->Zero();
     Acknowledge();
-    return answer.nStatus == 0;
+    return AnswerSucceeded(answer);
 }

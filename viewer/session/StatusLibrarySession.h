@@ -10,6 +10,7 @@
 #include "CString.h"
 #include "LineStats.h"
 #include "LinkStats.h"
+#include "StatusAnswer.h"
 #include "StatusLibrary.h"
 
 // Trace mask bits: D-channel trace messages, ASCII trace messages, Layer 1 event messages.
@@ -21,9 +22,9 @@ constexpr DWORD kDefaultTraceMask = kTraceDChannel | kTraceAscii | kTraceLayer1;
 constexpr DWORD kAnswerTimeoutMs = 10000;
 constexpr size_t kStatusTextSize = 100;  // the callers' buffers of GetLineStatus
 
-struct StatusRequest;  // the labels and time-out message of one request
-
-class CStatusLibrarySession {
+// The answers are read by the portable protocol of StatusAnswer.h; this class is its channel
+// (the events, the exchange, the message box, the close) and makes the library's calls.
+class CStatusLibrarySession : private AnswerChannel {
 public:
     CStatusLibrarySession();
     virtual ~CStatusLibrarySession();
@@ -84,20 +85,16 @@ protected:
     CLinkStats* m_pLinkStats2;
 
 private:
-    using Request = StatusRequest;
-    struct Answer {
-        DWORD nStatus = 0;
-        const BYTE* pPayload = nullptr;
-    };
-    enum class Outcome { CallFailed, TimedOut, Answered };
+    // The channel of the answer protocol.
+    bool WaitForAnswer() override;
+    const std::uint8_t* GetAnswer() override { return m_pExchange->pAnswer; }
+    std::uint16_t GetPayloadOffset() override { return m_pExchange->nPayloadOffset; }
+    void Acknowledge() override;
+    void ShowTimeout(const StatusRequest& request) override;
+    void EndSession() override;
 
-    // Steps 1-4 of the answer protocol: the call's result, the wait, the time-out path, the
-    // answer's status. After Answered the caller uses the payload, then Acknowledge().
-    Outcome AwaitAnswer(const Request& request, DWORD nCallResult, CString& strError,
-                        Answer& answer);
-    void Acknowledge();
-    // A status request (line or link) answered: its payload bytes at nFirst and nSecond.
-    BOOL AskStates(const Request& request, DWORD nCallResult, CString& strError, BYTE& nFirst,
+    // A status request (line or link) answered: its payload bytes at nFirstAt and nSecondAt.
+    BOOL AskStates(const StatusRequest& request, DWORD nCallResult, CString& strError, BYTE& nFirst,
                    size_t nFirstAt, BYTE& nSecond, size_t nSecondAt);
     void FreeExchange();
     // Ends a registration whose adapter did not open (choice cancelled, open refused).

@@ -11,7 +11,7 @@ struct TevExchange {
     DWORD bActive;         // 1 from the open until the close has its TevGsmClose answer
     WORD nPayloadOffset;   // of the current answer, from its start
     WORD nUnused;
-    const BYTE* pAnswer;   // the current answer: its status at offset 8
+    const BYTE* pAnswer;  // the current answer (StatusAnswer.h)
 };
 static_assert(sizeof(TevExchange) == 24);
 
@@ -22,5 +22,3 @@ struct TevSession {
     TevExchange* pExchange;
 };
 static_assert(sizeof(TevSession) == 16);
-
-constexpr size_t kTevAnswerStatusOffset = 8;

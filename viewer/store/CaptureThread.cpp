@@ -1,9 +1,6 @@
 #include "CaptureBlock.h"
 
-#include "TraceLogFormat.h"
-
-#include <array>
-#include <span>
+#include "CaptureFileSource.h"
 
 namespace {
 
@@ -20,17 +17,17 @@ bool AwaitRecordAdded(CaptureBlock& block) {
     return true;
 }
 
-void FollowLog(CFile& file, CaptureBlock& block) {
+void FollowLog(CaptureSource& source, CaptureBlock& block) {
     // A record of the previous capture whose message is still queued owns the buffer until it
     // has been added; reading resumes behind it then.
     if (!AwaitRecordAdded(block)) {
         return;
     }
-    file.Seek(static_cast<LONG>(block.m_nResumeOffset), CFile::begin);
+    source.SeekTo(block.m_nResumeOffset);
     // No pause between passes: at the end of the file the reads return nothing and the next
     // pass starts at once.
     while (!block.m_bStopRequested.load()) {
-        if (ReadNextRecord(file, block) != CapturePass::Record) {
+        if (ReadNextRecord(source, block) != CapturePass::Record) {
             continue;
         }
         // An acknowledgement left set from before cannot answer this record: only the in-flight
@@ -39,7 +36,7 @@ void FollowLog(CFile& file, CaptureBlock& block) {
         if (!PostMessageA(block.m_hWndTarget, WM_TRACE_RECORD_ARRIVED, reinterpret_cast<WPARAM>(&block), 0)) {
             // Nobody to tell: read the record again in the next pass.
             block.m_bRecordInFlight.store(false);
-            file.Seek(static_cast<LONG>(block.m_nResumeOffset), CFile::begin);
+            source.SeekTo(block.m_nResumeOffset);
             continue;
         }
         if (!AwaitRecordAdded(block)) {
@@ -51,38 +48,8 @@ void FollowLog(CFile& file, CaptureBlock& block) {
 }  // namespace
 
 CapturePass ReadNextRecord(CFile& file, CaptureBlock& block) {
-    const DWORD nStart = file.GetPosition();
-    block.m_nResumeOffset = nStart;
-    if (nStart == 0) {
-        // The file header; what it says does not matter here.
-        std::array<std::uint8_t, kTraceFileHeaderSize> header{};
-        if (file.Read(header.data(), header.size()) < header.size()) {
-            file.SeekToBegin();
-            return CapturePass::NotYet;
-        }
-    }
-    std::uint8_t* pBuffer = block.m_pRecordBuffer;
-    if (file.Read(pBuffer, kTraceRecordHeaderSize) < kTraceRecordHeaderSize) {
-        file.Seek(static_cast<LONG>(nStart), CFile::begin);
-        return CapturePass::NotYet;  // the library has not finished the record
-    }
-    const std::span<const std::uint8_t> header(pBuffer, kTraceRecordHeaderSize);
-    if (CheckTraceRecordHeader(header) != TraceCheck::Ok) {
-        return CapturePass::PassedOver;  // the next pass starts behind these 16 bytes
-    }
-    const std::uint32_t nLength = ReadTraceRecordHeader(header).nLength;
-    const UINT nBody = nLength - kTraceRecordHeaderSize;
-    if (file.Read(pBuffer + kTraceRecordHeaderSize, nBody) < nBody) {
-        file.Seek(static_cast<LONG>(nStart), CFile::begin);
-        return CapturePass::NotYet;
-    }
-    const std::span<const std::uint8_t> record(pBuffer, nLength);
-    if (CheckTraceRecord(record) != TraceCheck::Ok) {
-        return CapturePass::PassedOver;  // a bad record, or one of a type that is not shown
-    }
-    block.m_pPayload = TraceRecordPayload(record).data();
-    block.m_nRecordEnd = file.GetPosition();
-    return CapturePass::Record;
+    CCaptureFileSource source(file);
+    return ReadNextRecord(source, block);
 }
 
 DWORD WINAPI CaptureThreadProc(LPVOID pParam) {
@@ -91,7 +58,8 @@ DWORD WINAPI CaptureThreadProc(LPVOID pParam) {
         // The library keeps the log open for writing; ours is a reader of its own.
         CFile file;
         if (file.Open(block.m_strLogPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) {
-            FollowLog(file, block);
+            CCaptureFileSource source(file);
+            FollowLog(source, block);
         } else {
             // Nothing to follow: the thread only waits to be stopped.
             WaitForSingleObject(block.m_hStopEvent, INFINITE);

@@ -3,19 +3,21 @@
 // order, the link type '?' ISDN signalling or 'L' LAPD). Zeroed at construction; the link
 // number is fixed.
 #pragma once
-#include <windows.h>
-
 #include "CObject.h"
 #include "LineStats.h"
 
-constexpr size_t kTevLinkStatisticsSize = 57;
+#include <cstddef>
+#include <cstdint>
+
+constexpr std::size_t kTevLinkStatisticsSize = 57;
 
 class CLinkStats : public CObject {
 public:
     explicit CLinkStats(int nLink) : m_nLink(nLink) { Zero(); }
     ~CLinkStats() override = default;
 
-    void CopyFrom(const BYTE* pPayload);
+    // Copies the whole payload (kTevLinkStatisticsSize bytes).
+    void CopyFrom(const std::uint8_t* pPayload);
     // Everything but the link number.
     void Zero();
     // "ISDN signaling" ('?'), "LAPD" ('L'), else empty.
@@ -23,21 +25,21 @@ public:
     CString GetLastChangedText() const { return LastChangedText(m_nLastChanged); }
     int GetLink() const { return m_nLink; }
 
-    BYTE m_nReserved[4];
-    DWORD m_nValue;
-    DWORD m_nLastChanged;
-    DWORD m_nMTU;
-    DWORD m_nInOctets;
-    DWORD m_nInPackets;
-    DWORD m_nInPacketTotal;
-    DWORD m_nInDiscards;
-    DWORD m_nInErrors;
-    DWORD m_nOutOctets;
-    DWORD m_nOutPackets;
-    DWORD m_nOutPacketTotal;
-    DWORD m_nOutDiscards;
-    DWORD m_nOutErrors;
-    BYTE m_nLinkType;
+    std::uint8_t m_nReserved[4];
+    std::uint32_t m_nValue;
+    std::uint32_t m_nLastChanged;
+    std::uint32_t m_nMTU;
+    std::uint32_t m_nInOctets;
+    std::uint32_t m_nInPackets;
+    std::uint32_t m_nInPacketTotal;
+    std::uint32_t m_nInDiscards;
+    std::uint32_t m_nInErrors;
+    std::uint32_t m_nOutOctets;
+    std::uint32_t m_nOutPackets;
+    std::uint32_t m_nOutPacketTotal;
+    std::uint32_t m_nOutDiscards;
+    std::uint32_t m_nOutErrors;
+    std::uint8_t m_nLinkType;
 
 private:
     const int m_nLink;

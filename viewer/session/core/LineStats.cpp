@@ -1,15 +1,13 @@
 #include "LineStats.h"
 
+#include "StatsPayload.h"
+
 #include <cstring>
 
-namespace {
-DWORD Read32(const BYTE* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<DWORD>(p[3]) << 24; }
-}  // namespace
-
-void CLineStats::CopyFrom(const BYTE* p) {
+void CLineStats::CopyFrom(const std::uint8_t* p) {
     std::memcpy(m_nReserved, p, sizeof m_nReserved);
-    m_nValue = Read32(p + 8);
-    m_nLastChanged = Read32(p + 12);
+    m_nValue = ReadStatsWord(p + 8);
+    m_nLastChanged = ReadStatsWord(p + 12);
     m_nInterfaceType = p[16];
 }
 
@@ -20,7 +18,7 @@ void CLineStats::Zero() {
     m_nInterfaceType = 0;
 }
 
-CString LastChangedText(DWORD t) {
+CString LastChangedText(std::uint32_t t) {
     CString str;
     str.Format("%d:%2d:%2d", static_cast<int>((t / 360000) % 99), static_cast<int>((t / 6000) % 60),
                static_cast<int>((t / 100) % 60));
@@ -29,8 +27,11 @@ CString LastChangedText(DWORD t) {
 
 CString CLineStats::GetTypeText() const {
     switch (m_nInterfaceType) {
-    case 'K': return "ISDN S/T Interface";
-    case 'L': return "ISDN U Interface";
-    default: return CString();
+        case 'K':
+            return "ISDN S/T Interface";
+        case 'L':
+            return "ISDN U Interface";
+        default:
+            return CString();
     }
 }
