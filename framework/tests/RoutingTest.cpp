@@ -212,9 +212,15 @@ TEST(Routing, OffersLoopMessagesToTheControlThenItsDialog) {
     CRecordingEdit edit;
     ASSERT_TRUE(edit.SubclassDlgItem(IDC_TEST_EDIT, &dlg));
     dlg.ShowWindow(SW_SHOW);
-    edit.SetFocus();
-    g_log.clear();
-    RunThroughLoop(app, edit.m_hWnd, WM_KEYDOWN, VK_TAB);
+    // A program that another test starts on the same display may take the activation, and with
+    // it the focus, at any moment; a run that lost it says nothing and is made again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ::SetActiveWindow(dlg.m_hWnd);
+        edit.SetFocus();
+        g_log.clear();
+        RunThroughLoop(app, edit.m_hWnd, WM_KEYDOWN, VK_TAB);
+        if (::GetActiveWindow() == dlg.m_hWnd && ::GetFocus() != nullptr) break;
+    }
     EXPECT_EQ(g_log, (std::vector<std::string>{"edit pretranslate", "dialog pretranslate"}));
     // The modeless dialog's keyboard interface moved the focus on.
     EXPECT_EQ(::GetFocus(), ::GetDlgItem(dlg.m_hWnd, IDC_TEST_EDIT2));
