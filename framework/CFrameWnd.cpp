@@ -304,16 +304,29 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL) {
     RecalcLayout();
 }
 
+// An MDI child frame gets the commands first but holds no bars: the bar is looked for in the
+// frame and then in the frames around it, and shown or hidden by the frame that holds it.
+CControlBar* CFrameWnd::FindControlBar(UINT nID, CFrameWnd** ppHolder) {
+    for (CFrameWnd* pFrame = this; pFrame; pFrame = pFrame->GetParentFrame()) {
+        if (CControlBar* pBar = pFrame->GetControlBar(nID)) {
+            if (ppHolder) *ppHolder = pFrame;
+            return pBar;
+        }
+    }
+    return nullptr;
+}
+
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
-    CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
+    CControlBar* pBar = FindControlBar(pCmdUI->m_nID, nullptr);
     pCmdUI->Enable(pBar != nullptr);
     pCmdUI->SetCheck(pBar && pBar->IsWindowVisible());
 }
 
 BOOL CFrameWnd::OnBarCheck(UINT nID) {
-    CControlBar* pBar = GetControlBar(nID);
+    CFrameWnd* pHolder = nullptr;
+    CControlBar* pBar = FindControlBar(nID, &pHolder);
     if (!pBar) return FALSE;
-    ShowControlBar(pBar, !pBar->IsWindowVisible(), FALSE);
+    pHolder->ShowControlBar(pBar, !pBar->IsWindowVisible(), FALSE);
     return TRUE;
 }
 

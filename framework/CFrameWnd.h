@@ -83,6 +83,7 @@ public:
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     BOOL OnBarCheck(UINT nID);
+    CControlBar* FindControlBar(UINT nID, CFrameWnd** ppHolder);
     void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
     // Next and previous pane (F6, Shift+F6) of the frame's splitter.
     void OnNextPane(UINT nID);

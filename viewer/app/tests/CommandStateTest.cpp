@@ -210,3 +210,35 @@ TEST_F(ViewerFixture, CardStatisticsCheckFollowsTheStatisticsWindowsOnTheScreen)
     }
     EXPECT_TRUE(boxes.Seen().empty());
 }
+
+// The tool bar and the status bar belong to the main frame, while the active document's window
+// gets the commands first: with no document, an adapter's window and a log's window, the View
+// items are checked while their bar shows, and choosing one hides its bar and shows it again.
+TEST_F(ViewerFixture, BarItemsShowAndHideTheMainFramesBars) {
+    struct Bar {
+        UINT nCommand;
+        UINT nWindow;
+    };
+    const Bar kBars[] = {{ID_VIEW_TOOLBAR, AFX_IDW_TOOLBAR}, {ID_VIEW_STATUS_BAR, AFX_IDW_STATUS_BAR}};
+    const char* const kWindows[] = {"no document", "adapter", "log"};
+    for (const char* pszWindow : kWindows) {
+        if (std::string(pszWindow) == "adapter") {
+            ASSERT_NE(OpenAdapter(), nullptr);
+        }
+        if (std::string(pszWindow) == "log") {
+            WriteTraceLog(folder.File("call.log"), {Numbered(Layer1FileRecord(14, 6), 0)});
+            ASSERT_NE(theApp.m_pLogTemplate->OpenDocumentFile(folder.File("call.log").c_str()), nullptr);
+        }
+        for (const Bar& bar : kBars) {
+            CWnd* pBar = pMain->GetDescendantWindow(static_cast<int>(bar.nWindow), TRUE);
+            ASSERT_NE(pBar, nullptr);
+            EXPECT_EQ(MenuItem(bar.nCommand), kChecked) << pszWindow << ", bar " << bar.nWindow;
+            Command(bar.nCommand);
+            EXPECT_FALSE(pBar->IsWindowVisible()) << pszWindow << ", bar " << bar.nWindow;
+            EXPECT_EQ(MenuItem(bar.nCommand), kEnabled) << pszWindow << ", bar " << bar.nWindow;
+            Command(bar.nCommand);
+            EXPECT_TRUE(pBar->IsWindowVisible()) << pszWindow << ", bar " << bar.nWindow;
+            EXPECT_EQ(MenuItem(bar.nCommand), kChecked) << pszWindow << ", bar " << bar.nWindow;
+        }
+    }
+}
