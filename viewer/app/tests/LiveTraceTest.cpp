@@ -26,37 +26,15 @@
 #include "MessagePump.h"
 #include "TempFolder.h"
 #include "TraceStore.h"
+#include "ViewerFixture.h"
 #include "resource.h"
 
 namespace {
 
-class LiveTrace : public testing::Test {
+// The program's frame on an empty folder of its own, with the simulated adapter (ViewerFixture),
+// and what the trace and statistics cases read of its windows.
+class LiveTrace : public ViewerFixture {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(0u, driver.OpenDevice()) << "the driver zavuderez is not running";
-        ASSERT_EQ(0u, driver.Reset());
-        GetCurrentDirectoryA(MAX_PATH, m_szDirectory);
-        SetCurrentDirectoryA(folder.Path().c_str());
-        theApp.m_pszProfileName = profile.c_str();
-        ASSERT_TRUE(theApp.InitInstance());
-        pMain = static_cast<CMainFrame*>(theApp.m_pMainWnd);
-        // What the program's message loop does before the first command: the new windows settle
-        // (the MDI client drops the scroll bars it was made with).
-        support::PumpPending();
-    }
-    void TearDown() override {
-        if (theApp.m_pMainWnd) theApp.m_pMainWnd->SendMessage(WM_CLOSE);
-        support::PumpPending();
-        theApp.ExitInstance();
-        SetCurrentDirectoryA(m_szDirectory);
-    }
-    void Command(UINT nId) { pMain->SendMessage(WM_COMMAND, MAKEWPARAM(nId, 0), 0); }
-    CFerrinTrcDoc* ActiveDevice() {
-        CMDIChildWnd* pChild = pMain->MDIGetActive();
-        CDocument* pDoc = pChild != nullptr ? pChild->GetActiveDocument() : nullptr;
-        return pDoc != nullptr && pDoc->IsKindOf(RUNTIME_CLASS(CFerrinTrcDoc)) ? static_cast<CFerrinTrcDoc*>(pDoc)
-                                                                              : nullptr;
-    }
     static CFerrinTrcListView* ListOf(CDocument* pDoc) {
         POSITION pos = pDoc->GetFirstViewPosition();
         return static_cast<CFerrinTrcListView*>(pDoc->GetNextView(pos));
@@ -88,13 +66,6 @@ protected:
         GetDlgItemTextA(pForm->m_hWnd, nId, text, sizeof text);
         return text;
     }
-
-    support::TempFolder folder;
-    std::string profile = folder.File("Lumaro.ini");
-    driver_test::DriverClient driver;
-    support::MessageBoxResponder boxes;
-    CMainFrame* pMain = nullptr;
-    char m_szDirectory[MAX_PATH] = {};
 };
 
 TEST_F(LiveTrace, ACallArrivesAsDecodedRowsAndARestartGoesOn) {
