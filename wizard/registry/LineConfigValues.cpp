@@ -20,6 +20,10 @@ bool ReadLineText(CValueSource& source, CValueSource::Key key, const char* name,
     return ReadText(source, key, name, kTextLimit, TextRule::AnyType, value);
 }
 
+int TerminalCountOf(int stored) {
+    return stored == 2 ? 2 : 1;
+}
+
 void ReadPciLineValues(CValueSource& source, CValueSource::Key key, int line, LineValues& values,
                        int& allSwitchStyles) {
     CString text;
@@ -27,8 +31,8 @@ void ReadPciLineValues(CValueSource& source, CValueSource::Key key, int line, Li
         values.m_switchStyle = LeadingNumber(text);
     ReadNumber4(source, key, "AllSwitchStyles", allSwitchStyles);
     if (ReadLineText(source, key, LineValueName(line, "LogicalTerminals"), text))
-        values.m_terminalCount = LeadingNumber(text);
-    const int terminals = values.m_terminalCount == 2 ? 2 : 1;
+        values.m_terminalCount = TerminalCountOf(LeadingNumber(text));
+    const int terminals = TerminalCountOf(values.m_terminalCount);
     for (int t = 0; t < terminals; ++t) {
         ReadLineText(source, key, TerminalValueName(line, t, "SPID"), values.m_spid[t]);
         ReadLineText(source, key, TerminalValueName(line, t, "SubAddress"), values.m_subAddress[t]);

@@ -24,7 +24,9 @@ bool ReadProfileValues(CValueSource& source, CValueSource::Key profileKey, int l
         return false;
     }
     ReadNumber4(source, lineKey, "SwitchStyle", values.m_switchStyle);
-    ReadNumber4(source, lineKey, "LogicalTerminals", values.m_terminalCount);
+    int storedCount = 0;
+    if (ReadNumber4(source, lineKey, "LogicalTerminals", storedCount))
+        values.m_terminalCount = TerminalCountOf(storedCount);
     // An absent "Properties" leaves the record's own value, which for a new record says that the
     // channel carries a terminal.
     ReadNumber4(source, channel0, "Properties", values.m_properties[0]);

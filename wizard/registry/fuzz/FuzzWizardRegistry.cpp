@@ -1,7 +1,8 @@
 // The wizard's registry readers over a registry that the fuzz input describes
 // (RegistryFuzzInput.h): the PCI line, the PC Card line with its profiles, and the adapters'
 // reads. Aborts when a key is left open or misused, when a text is longer than its 128-byte
-// buffer or holds bytes from beyond its value, or when a name or count leaves its range.
+// buffer or holds bytes from beyond its value, or when a name or a count (terminals: 1 or 2)
+// leaves its range.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +79,8 @@ void CheckText(const CString& text, int limit = kTextLimit) {
 }
 
 void CheckValues(const LineValues& values) {
+    if (values.m_terminalCount != 1 && values.m_terminalCount != 2)
+        Fail("a terminal count other than 1 or 2");
     for (int t = 0; t < 2; ++t) {
         CheckText(values.m_dn[t]);
         CheckText(values.m_spid[t]);

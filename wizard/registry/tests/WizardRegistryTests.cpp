@@ -102,7 +102,7 @@ TEST_F(WizardRegistry, PcCardProfilesTakeTheirCountFromTheChannels) {
     registry.SetNumber(kLine + "My Office\\Line0", "SwitchStyle", 5);
     Channel("My Office", 0, 0, "0155512340", "5551234", 127, "");
     Channel("My Office", 1, 1, "", "", 127, "");
-    registry.SetNumber(kLine + "Stored Count\\Line0", "LogicalTerminals", 7);
+    registry.SetNumber(kLine + "Stored Count\\Line0", "LogicalTerminals", 1);
     Channel("Stored Count", 0, 1, "", "", 127, "");
     Channel("Stored Count", 1, 1, "", "", 127, "");
     const PcCardLineRead read = ReadPcCard();
@@ -123,7 +123,7 @@ TEST_F(WizardRegistry, PcCardProfilesTakeTheirCountFromTheChannels) {
     EXPECT_EQ(office.m_terminalCount, 1);
     EXPECT_STREQ(office.m_spid[0], "0155512340");
     EXPECT_EQ(office.m_properties[1], 1);
-    EXPECT_EQ(read.profiles[2].values.m_terminalCount, 7);
+    EXPECT_EQ(read.profiles[2].values.m_terminalCount, 1);  // no channel carries one
 }
 
 TEST_F(WizardRegistry, PcCardWithoutProfilesAndWithUnreadableNames) {
@@ -184,6 +184,47 @@ TEST_F(WizardRegistry, AdapterReads) {
     ReadPciAdapterKeys(registry, kNet.c_str(), tevNetInstance, firmwareFile);
     EXPECT_STREQ(tevNetInstance, "0002");
     EXPECT_STREQ(firmwareFile, "70431906.bin");
+}
+
+}  // namespace
+
+namespace {
+
+// A stored count that is not 2 is a line of one terminal, as the pages and the apply sequence
+// take it; a count of 2147483647 made the call query before Apply now ask the driver about that
+// many links.
+TEST_F(WizardRegistry, TerminalCountsOtherThanTwoAreOneTerminal) {
+    const struct {
+        const char* stored;
+        int count;
+    } cases[] = {{"1", 1}, {"2", 2}, {"0", 1}, {"3", 1}, {"-1", 1}, {"2147483647", 1}, {"x", 1}};
+    for (const auto& c : cases) {
+        CMemoryValueSource local;
+        local.SetText(kNet, "Line0.LogicalTerminals", c.stored);
+        LineValues values;
+        int all = 0;
+        const CValueSource::Key net = local.OpenForTest(kNet);
+        ReadPciLineValues(local, net, 0, values, all);
+        local.Close(net);
+        EXPECT_EQ(values.m_terminalCount, c.count) << "PCI " << c.stored;
+    }
+    // A PC Card profile whose channels carry no terminal keeps its stored count on the same rule.
+    const struct {
+        std::uint32_t stored;
+        int count;
+    } pcCases[] = {{1, 1}, {2, 2}, {0, 1}, {3, 1}, {0x7FFFFFFF, 1}, {0xFFFFFFFF, 1}};
+    for (const auto& c : pcCases) {
+        CMemoryValueSource local;
+        local.SetNumber(kLine + "Home\\Line0", "LogicalTerminals", c.stored);
+        for (const char* channel : {"Channel0", "Channel1"})
+            local.SetRaw(kLine + "Home\\Line0\\" + channel, "Properties", CValueSource::kBinary,
+                         std::string("\x01\0\0\0", 4));
+        LineValues values;
+        const CValueSource::Key profile = local.OpenForTest(kLine + "Home");
+        EXPECT_TRUE(ReadProfileValues(local, profile, 0, values));
+        local.Close(profile);
+        EXPECT_EQ(values.m_terminalCount, c.count) << "PC Card " << c.stored;
+    }
 }
 
 }  // namespace
