@@ -4,7 +4,35 @@
 
 namespace {
 constexpr std::uint32_t kNameLimit = 128;
+constexpr int kFamilyPrefixLength = 8;
 }  // namespace
+
+bool ReadBoardName(CValueSource& source, const char* instancePath, CString& boardName) {
+    const CValueSource::Key key = source.Open(source.Machine(), instancePath);
+    if (!key) return false;
+    ReadLineText(source, key, "BoardName", boardName);
+    source.Close(key);
+    return true;
+}
+
+std::vector<FamilyAdapter> FamilyAdapters(CValueSource& source, const char* familyPrefix) {
+    std::vector<FamilyAdapter> adapters;
+    CString classPath(kNetClassPath);
+    classPath = classPath.Left(classPath.GetLength() - 1);
+    const CValueSource::Key netClass = source.Open(source.Machine(), classPath);
+    if (!netClass) return adapters;
+    const CString prefix(familyPrefix);
+    for (std::uint32_t index = 0;; ++index) {
+        char name[kNameLimit + 1] = "";
+        std::uint32_t nameSize = sizeof name;
+        if (source.EnumKey(netClass, index, name, nameSize) != CValueSource::Result::Ok) break;
+        CString boardName;
+        if (!ReadBoardName(source, CString(kNetClassPath) + name, boardName)) break;
+        if (boardName.Left(kFamilyPrefixLength) == prefix) adapters.push_back({boardName, name});
+    }
+    source.Close(netClass);
+    return adapters;
+}
 
 bool NationalSwitchTypesDisabled(CValueSource& source, const char* netClassKey) {
     bool disabled = true;

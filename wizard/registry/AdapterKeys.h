@@ -13,6 +13,19 @@ constexpr char kTevClassPath[] = "System\\CurrentControlSet\\Services\\Class\\Te
 constexpr char kTevLoadPath[] = "System\\CurrentControlSet\\Services\\Class\\TEV\\";
 constexpr char kTevWritePath[] = "System\\CurrentControlSet\\Services\\Class\\Tev\\";
 
+// "BoardName" of the network class instance at `instancePath` (128 bytes; empty when absent).
+// False when the key does not open.
+bool ReadBoardName(CValueSource& source, const char* instancePath, CString& boardName);
+
+// An installed adapter of the family found at start-up.
+struct FamilyAdapter {
+    CString boardName;
+    CString instanceName;  // the subkey of the network class key
+};
+// The network class instances whose "BoardName" has `familyPrefix` as its first 8 characters,
+// in enumeration order, up to the first instance that cannot be named (in 129 bytes) or opened.
+std::vector<FamilyAdapter> FamilyAdapters(CValueSource& source, const char* familyPrefix);
+
 // The PC Card's national switch types stay disabled unless "DisableFG" of the network class key
 // `netClassKey` holds a text whose leading number is 0.
 bool NationalSwitchTypesDisabled(CValueSource& source, const char* netClassKey);

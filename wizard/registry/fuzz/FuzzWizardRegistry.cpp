@@ -1,7 +1,7 @@
 // The wizard's registry readers over a registry that the fuzz input describes
-// (RegistryFuzzInput.h): the PCI line, the PC Card line with its profiles, and the adapters'
-// reads. Aborts when a key is left open or misused, when a text is longer than its 128-byte
-// buffer or holds bytes from beyond its value, or when a name or a count (terminals: 1 or 2)
+// (RegistryFuzzInput.h): the PCI line, the PC Card line with its profiles, the adapters' reads
+// and the search for them at start-up. Aborts when a key is left open or misused, when a text is longer than
+// its 128-byte buffer or holds bytes from beyond its value, or when a name or a count (terminals: 1 or 2)
 // leaves its range.
 #include <cstdint>
 #include <cstdio>
@@ -64,6 +64,7 @@ const std::vector<std::string> kAnchors = {
     "System\\CurrentControlSet\\Services\\Class\\Tev",
     "System\\CurrentControlSet\\Services\\Class\\TEV\\0000",
     "System\\CurrentControlSet\\Services\\Class\\Tev\\0001",
+    "System\\CurrentControlSet\\Services\\Class\\Net",
 };
 constexpr int kTextLimit = 128;
 
@@ -132,6 +133,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckText(pnpId);
     for (const CString& instance : DriverInstancesOf(registry, "Zavuderez.vxd"))
         if (instance.IsEmpty() || instance.GetLength() >= kTextLimit) Fail("an instance name out of range");
+
+    for (const FamilyAdapter& adapter : FamilyAdapters(registry, "CORVANTA")) {
+        CheckText(adapter.boardName);
+        if (adapter.boardName.Left(8) != "CORVANTA") Fail("an adapter of another family");
+        if (adapter.instanceName.IsEmpty() || adapter.instanceName.GetLength() > kTextLimit)
+            Fail("an instance name out of range");
+    }
 
     if (registry.OpenKeys() != 0) Fail("a key left open");
     if (!registry.Misuse().empty()) Fail(registry.Misuse().c_str());

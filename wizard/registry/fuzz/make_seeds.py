@@ -16,8 +16,9 @@ NAMES = [
     "TevNetInstance", "CurrentProfile", "SwitchStyle", "LogicalTerminals", "Properties", "SPID", "Phone", "TEI",
     "SubAddress",
     "DisableFG", "PnPID", "FirmwarePath", "DevLoader", "Zavuderez.vxd", "",
+    "BoardName", "CORVANTA - PCI 1 ST",
 ]
-NET, PROFILES, MY_OFFICE_LINE, TEV, TEV0000, TEV0001 = range(6)
+NET, PROFILES, MY_OFFICE_LINE, TEV, TEV0000, TEV0001, NET_CLASS = range(7)
 
 
 def sz(text):
@@ -55,5 +56,8 @@ odd = [("anchor", NET),
        ("key", "Channel0"), ("value", "Properties", "sz", sz("0")), ("value", "TEI", "binary", "\x7f\x00"),
        ("anchor", TEV), ("key", "0000"), ("value", "DevLoader", "sz", "Zavuderez.vxd"), ("up",),
        ("key", "I" * 130), ("value", "DevLoader", "sz", sz("Zavuderez.vxd"))]
+start = [("anchor", NET_CLASS), ("key", "0000"), ("value", "BoardName", "sz", sz("CORVANTA - PCI 1 ST")), ("up",),
+         ("key", "0001"), ("value", "BoardName", "sz", sz("Corvanta - PCI 1 U")), ("up",),
+         ("key", "0002"), ("value", "BoardName", "sz", "CORVANTA" + "z" * 130)]
 registry_seeds.write(os.path.join(here, "corpus", "WizardRegistry"),
-                     {"pci-line": pci, "pccard-profiles": pccard, "odd-values": odd}, NAMES)
+                     {"pci-line": pci, "pccard-profiles": pccard, "odd-values": odd, "start-up": start}, NAMES)

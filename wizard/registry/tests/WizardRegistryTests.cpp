@@ -228,3 +228,27 @@ TEST_F(WizardRegistry, TerminalCountsOtherThanTwoAreOneTerminal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WizardRegistryStart, TheFamilysAdaptersInEnumerationOrder) {
+    CMemoryValueSource registry;
+    const std::string net = "System\\CurrentControlSet\\Services\\Class\\Net\\";
+    registry.SetText(net + "0000", "BoardName", "CORVANTA - PCI 1 ST");
+    registry.SetText(net + "0001", "BoardName", "Corvanta - PCI 1 U");  // another case: not the family
+    registry.SetText(net + "0002", "BoardName", "CORVANTA - ONDO U");
+    registry.MakeKey(net + "0003");  // no BoardName
+    const std::vector<FamilyAdapter> adapters = FamilyAdapters(registry, "CORVANTA");
+    ASSERT_EQ(adapters.size(), 2u);
+    EXPECT_STREQ(adapters[0].boardName, "CORVANTA - PCI 1 ST");
+    EXPECT_STREQ(adapters[0].instanceName, "0000");
+    EXPECT_STREQ(adapters[1].boardName, "CORVANTA - ONDO U");
+    EXPECT_STREQ(adapters[1].instanceName, "0002");
+    CString boardName = "before";
+    EXPECT_FALSE(ReadBoardName(registry, (net + "0009").c_str(), boardName));
+    EXPECT_TRUE(ReadBoardName(registry, (net + "0003").c_str(), boardName));
+    EXPECT_STREQ(boardName, "before");  // no value: the text stays
+    EXPECT_EQ(registry.OpenKeys(), 0);
+}
+
+}  // namespace
