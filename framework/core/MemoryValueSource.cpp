@@ -5,39 +5,50 @@
 namespace {
 constexpr CValueSource::Key kMachine = 0x80000002;
 
-bool SameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 }  // namespace
 
+bool CMemoryValueSource::CaseLess::operator()(const std::string& a, const std::string& b) const {
+    const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < common; ++i) {
+        const char x = Lower(a[i]), y = Lower(b[i]);
+        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    }
+    return a.size() < b.size();
+}
+
 CMemoryValueSource::Node* CMemoryValueSource::Node::Child(const std::string& childName) const {
-    for (const auto& child : children)
-        if (SameName(child->name, childName)) return child.get();
-    return nullptr;
+    auto found = childIndex.find(childName);
+    return found == childIndex.end() ? nullptr : found->second;
 }
 
 CMemoryValueSource::Node* CMemoryValueSource::Node::AddChild(const std::string& childName) {
     if (Node* existing = Child(childName)) return existing;
     children.push_back(std::make_unique<Node>());
-    children.back()->name = childName;
-    children.back()->parent = this;
-    return children.back().get();
+    Node* child = children.back().get();
+    child->name = childName;
+    child->parent = this;
+    childIndex[childName] = child;
+    return child;
 }
 
 void CMemoryValueSource::Node::SetValue(const std::string& valueName, std::uint32_t type,
                                         const std::string& bytes) {
-    for (auto& value : values) {
-        if (SameName(value.first, valueName)) {
-            value.second = {type, bytes};
-            return;
-        }
+    auto found = valueIndex.find(valueName);
+    if (found != valueIndex.end()) {
+        values[found->second].second = {type, bytes};
+        return;
     }
+    valueIndex[valueName] = values.size();
     values.push_back({valueName, {type, bytes}});
+}
+
+const std::pair<std::uint32_t, std::string>* CMemoryValueSource::Node::Value(
+    const std::string& valueName) const {
+    auto found = valueIndex.find(valueName);
+    return found == valueIndex.end() ? nullptr : &values[found->second].second;
 }
 
 std::size_t CMemoryValueSource::Node::KeyCount() const {
@@ -127,10 +138,9 @@ CValueSource::Result CMemoryValueSource::Query(Key key, const char* name, std::u
                                                std::uint32_t& size) {
     Node* node = Resolve(key);
     if (!node) return Result::Failed;
-    for (const auto& value : node->values) {
-        if (!SameName(value.first, name)) continue;
-        const std::string& bytes = value.second.second;
-        type = value.second.first;
+    if (const auto* value = node->Value(name)) {
+        const std::string& bytes = value->second;
+        type = value->first;
         const std::uint32_t capacity = size;
         size = static_cast<std::uint32_t>(bytes.size());
         if (bytes.size() > capacity) return Result::MoreData;

@@ -13,15 +13,24 @@
 class CMemoryValueSource : public CValueSource {
 public:
     // A key of the registry; the tests and the fuzz input build them with the members below.
+    // Orders names as the registry compares them: without regard to case.
+    struct CaseLess {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
     struct Node {
         std::string name;
         std::vector<std::unique_ptr<Node>> children;  // in enumeration order
         std::vector<std::pair<std::string, std::pair<std::uint32_t, std::string>>> values;
         Node* parent = nullptr;
+        // The children and the values by their names, for lookups in large keys.
+        std::map<std::string, Node*, CaseLess> childIndex;
+        std::map<std::string, std::size_t, CaseLess> valueIndex;
 
         Node* Child(const std::string& childName) const;  // case-insensitive; null when absent
         Node* AddChild(const std::string& childName);     // the existing child of that name, or a new one
         void SetValue(const std::string& valueName, std::uint32_t type, const std::string& bytes);
+        // The value of that name (case-insensitive), or null.
+        const std::pair<std::uint32_t, std::string>* Value(const std::string& valueName) const;
         // Keys below this one, itself included.
         std::size_t KeyCount() const;
     };

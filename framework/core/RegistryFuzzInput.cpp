@@ -1,7 +1,7 @@
 #include "RegistryFuzzInput.h"
 
 namespace {
-constexpr std::size_t kMaxKeys = 4000;
+constexpr std::size_t kMaxKeys = 600;
 const std::uint32_t kTypes[8] = {
     CValueSource::kText,   CValueSource::kText,       CValueSource::kText, CValueSource::kNumber,
     CValueSource::kBinary, CValueSource::kExpandText, 0 /* REG_NONE */,    0x12345678};

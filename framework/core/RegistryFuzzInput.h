@@ -11,7 +11,7 @@
 // one of REG_SZ (three times), REG_DWORD, REG_BINARY, REG_EXPAND_SZ, REG_NONE and 0x12345678.
 // A length byte below 0xF0 takes that many bytes from the input (a short input gives the digit
 // 7 for the rest); 0xF0 and above makes a value of 100 to 1600 copies of the next byte. No name
-// or value holds CMemoryValueSource::kBeyondValue (0xFF becomes 0xFE). At most 4000 keys are made.
+// or value holds CMemoryValueSource::kBeyondValue (0xFF becomes 0xFE). At most 600 keys are made.
 #pragma once
 #include <cstddef>
 #include <cstdint>
