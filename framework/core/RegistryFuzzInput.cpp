@@ -91,3 +91,15 @@ void BuildFuzzRegistry(const std::uint8_t* data, std::size_t size, const std::ve
         }
     }
 }
+
+void LimitFuzzInputLength(int* argc, char*** argv) {
+    static std::vector<char*> arguments;
+    static char limit[] = "-max_len=1024";
+    for (int i = 1; i < *argc; ++i)
+        if (std::string((*argv)[i]).rfind("-max_len=", 0) == 0) return;
+    arguments.assign(*argv, *argv + *argc);
+    arguments.insert(arguments.begin() + 1, limit);
+    arguments.push_back(nullptr);
+    *argc += 1;
+    *argv = arguments.data();
+}

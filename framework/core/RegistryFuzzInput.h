@@ -22,3 +22,8 @@
 
 void BuildFuzzRegistry(const std::uint8_t* data, std::size_t size, const std::vector<std::string>& names,
                        const std::vector<std::string>& anchors, CMemoryValueSource& registry);
+
+// For a target's LLVMFuzzerInitialize: inputs of at most 1024 bytes, unless the command line
+// sets -max_len. A registry of a few hundred keys and values is all a reader ever walks; longer
+// inputs only make each run slower.
+void LimitFuzzInputLength(int* argc, char*** argv);

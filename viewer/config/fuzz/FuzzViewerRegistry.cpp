@@ -73,6 +73,11 @@ void Check(const AdapterConfiguration& config) {
 }
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    LimitFuzzInputLength(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CMemoryValueSource registry;
     BuildFuzzRegistry(data, size, kNames, kAnchors, registry);
