@@ -6,22 +6,18 @@
 #include "CPaintDC.h"
 #include "CWaitCursor.h"
 #include "CWinApp.h"
-#include "RegistryText.h"
+#include "DeleteKeyTree.h"
+#include "FamilyKeys.h"
+#include "RegistryValueSource.h"
 #include "RemovalList.h"
 #include "resource.h"
 
 namespace {
-const char kClassKey[] = "System\\CurrentControlSet\\Services\\Class";
-const char kTevClassKey[] = "System\\CurrentControlSet\\Services\\Class\\TEV";
 const char kToolInProgramFolder[] = "Corvanta\\Purgel.exe";
 const char kToolName[] = "Purgel.exe";
-const char kFamilyWord[] = "Corvanta";
 
 // Buffer limits of what the procedure reads, in bytes with the terminating NUL.
 const UINT kDirectoryLimit = 80;
-const DWORD kInstanceNameLimit = 10;
-const DWORD kDescriptionLimit = 150;
-const DWORD kRegistryTextLimit = 255;
 const int kPathLimit = 96;
 const DWORD kToolWaitMs = 1000000;
 
@@ -49,24 +45,6 @@ ToolOutcome OutcomeOfExitCode(DWORD exitCode) {
     return ToolOutcome::Finished;
 }
 
-// The registry stages of the removal, under HKEY_LOCAL_MACHINE.
-enum class StageScope {
-    DeviceInstances,  // instance keys below each device key; each match is deleted
-    Instances,        // instance keys; each match is deleted
-    WholeTevKey,      // the "TEV" subkey goes whole at its first matching instance
-};
-struct RegistryStage {
-    const char* key;
-    const char* valueName;
-    StageScope scope;
-};
-const RegistryStage kRegistryStages[] = {
-    {"Enum\\MF", "DeviceDesc", StageScope::DeviceInstances},
-    {"System\\CurrentControlSet\\Services\\Class\\Modem", "DriverDesc", StageScope::Instances},
-    {"System\\CurrentControlSet\\Services\\Class\\Net", "DriverDesc", StageScope::Instances},
-    {kClassKey, "DriverDesc", StageScope::WholeTevKey},
-};
-
 // Shows a fatal message and ends the process without closing the dialog.
 [[noreturn]] void Fatal(const char* text) {
     AfxMessageBox(text, MB_OK | MB_ICONHAND);
@@ -86,57 +64,6 @@ CString DriveRoot(const CString& directory) {
     return slash < 0 ? CString() : directory.Left(slash + 1);
 }
 
-// Whether the instance key `name` of `parent` has a text value with the family's word.
-bool DescribesTheFamily(HKEY parent, const char* name, const char* valueName) {
-    HKEY instance = nullptr;
-    if (RegOpenKeyExA(parent, name, 0, KEY_READ, &instance) != ERROR_SUCCESS) return false;
-    CString description;
-    bool match = ReadTextValue(instance, valueName, kRegistryTextLimit, description) &&
-                 description.Find(kFamilyWord) >= 0;
-    RegCloseKey(instance);
-    return match;
-}
-
-// Deletes each instance key of `parent` that describes the family. Names are taken first, so
-// that every instance is examined whatever was deleted before it.
-void DeleteFamilyInstances(HKEY parent, const char* valueName) {
-    for (const CString& name : SubkeyNames(parent, kRegistryTextLimit))
-        if (DescribesTheFamily(parent, name, valueName)) DeleteKeyTree(parent, name);
-}
-
-void RunRegistryStage(const RegistryStage& stage) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, stage.key, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
-    switch (stage.scope) {
-        case StageScope::DeviceInstances:
-            for (const CString& deviceName : SubkeyNames(key, kRegistryTextLimit)) {
-                HKEY device = nullptr;
-                if (RegOpenKeyExA(key, deviceName, 0, KEY_ALL_ACCESS, &device) != ERROR_SUCCESS) continue;
-                DeleteFamilyInstances(device, stage.valueName);
-                RegCloseKey(device);
-            }
-            break;
-        case StageScope::Instances:
-            DeleteFamilyInstances(key, stage.valueName);
-            break;
-        case StageScope::WholeTevKey: {
-            HKEY tev = nullptr;
-            if (RegOpenKeyExA(key, "TEV", 0, KEY_READ, &tev) != ERROR_SUCCESS) break;
-            bool found = false;
-            for (const CString& name : SubkeyNames(tev, kRegistryTextLimit)) {
-                if (DescribesTheFamily(tev, name, stage.valueName)) {
-                    found = true;
-                    break;
-                }
-            }
-            RegCloseKey(tev);
-            if (found) DeleteKeyTree(key, "TEV");
-            break;
-        }
-    }
-    RegCloseKey(key);
-}
-
 // Starts the tool detached, with no command line, as the given program file.
 bool StartTool(const char* program, PROCESS_INFORMATION& info, DWORD& error) {
     STARTUPINFOA startup = {};
@@ -152,10 +79,10 @@ bool StartTool(const char* program, PROCESS_INFORMATION& info, DWORD& error) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CUninstallDlg, CDialog)
-    ON_WM_SYSCOMMAND()
-    ON_WM_PAINT()
-    ON_WM_QUERYDRAGICON()
-    ON_BN_CLICKED(IDC_YES, OnYes)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_BN_CLICKED(IDC_YES, OnYes)
 END_MESSAGE_MAP()
 
 CUninstallDlg::CUninstallDlg(CWnd* pParent)
@@ -239,22 +166,9 @@ void CUninstallDlg::OnYes() {
     CWaitCursor wait;
     CString windowsDir = ReadDirectory(&GetWindowsDirectoryA);
 
-    HKEY tevClass = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kTevClassKey, 0, KEY_READ, &tevClass) != ERROR_SUCCESS)
-        Fatal(kNoDevices);
-    char instanceName[kInstanceNameLimit];
-    DWORD nameLength = sizeof instanceName;
-    LONG rc = RegEnumKeyExA(tevClass, 0, instanceName, &nameLength, nullptr, nullptr, nullptr, nullptr);
-    RegCloseKey(tevClass);
-    // Only the first adapter is looked at; a name longer than the buffer counts as none.
-    if (rc != ERROR_SUCCESS) Fatal(kNoDevices);
-    HKEY instance = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, CString(kTevClassKey) + "\\" + instanceName, 0, KEY_READ,
-                      &instance) != ERROR_SUCCESS)
-        Fatal(kNoDevices);
+    CRegistryValueSource source;
     CString description;
-    ReadTextValue(instance, "DriverDesc", kDescriptionLimit, description);
-    RegCloseKey(instance);
+    if (!ReadFirstDriverDescription(source, description)) Fatal(kNoDevices);
 
     AdapterClass adapter = ClassifyAdapter(description);
     CString bus;
@@ -307,7 +221,14 @@ void CUninstallDlg::OnYes() {
 }
 
 void CUninstallDlg::RemoveRegistryEntries() {
-    for (const auto& stage : kRegistryStages) RunRegistryStage(stage);
+    CRegistryValueSource source;
+    for (const RemovalKey& key : FamilyKeysToRemove(source)) {
+        HKEY parent = nullptr;
+        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.parent, 0, KEY_ALL_ACCESS, &parent) != ERROR_SUCCESS)
+            continue;
+        DeleteKeyTree(parent, key.name);
+        RegCloseKey(parent);
+    }
 }
 
 void CUninstallDlg::RemoveFiles(CString bus, CString infCopy) {

@@ -1,27 +1,9 @@
-// The stored configuration of the adapter's line 0 as the viewer shows it: read from the
-// registry in the layout the configuration wizard writes, never written.
+// The stored configuration of the adapter's line 0 as the viewer shows it, read from the
+// registry (what is read and how: viewer/config).
 #pragma once
 #include <windows.h>
 
-#include "CString.h"
-
-// What is read; texts "Not Configured" and count 0 until a value is read.
-struct AdapterConfiguration {
-    CString strBoardName;
-    CString strDirectoryNumber1 = "Not Configured";
-    CString strDirectoryNumber2 = "Not Configured";
-    CString strSpid1 = "Not Configured";
-    CString strSpid2 = "Not Configured";
-    CString strSwitchName = "Not Configured";
-    CString strTerminalManagement = "Not Configured";  // never read
-    int nLogicalTerminals = 0;
-};
-
-// A directory number as the viewer shows it: area code and " - " (when there is one), the
-// exchange, " - " and the number.
-CString DirectoryNumberDisplay(const CString& strNumber);
-// The switch type's name for its code; "Other" for a code that no switch type has.
-CString SwitchTypeName(int nSwitchStyle);
+#include "StoredConfiguration.h"
 
 // Windows 95/98: line 0 of the first network-class key whose BoardName begins with the family
 // word. FALSE when no key matched.

@@ -4,6 +4,7 @@
 #include "AfxGlobals.h"
 #include "BriPci95LineConfig.h"
 #include "HalvexBriCfgApp.h"
+#include "RegistryValueSource.h"
 #include "RegistryValues.h"
 
 IMPLEMENT_DYNAMIC(CBriPci95Adapter, CBriPciAdapter)
@@ -16,24 +17,16 @@ CBriPci95Adapter::CBriPci95Adapter(const char* instanceName, const char* modelNa
 }
 
 int CBriPci95Adapter::Load() {
-    HKEY net = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, m_netClassKey, 0, KEY_ALL_ACCESS, &net) == ERROR_SUCCESS) {
-        ReadTextValue(net, "TevNetInstance", 128, m_tevNetInstance);
-        RegCloseKey(net);
-    }
-    HKEY tev = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, CString(kTevLoadPath) + m_tevNetInstance, 0, KEY_READ, &tev) ==
-        ERROR_SUCCESS) {
-        ReadTextValue(tev, "FirmwarePath", 128, m_firmwareFile);
-        RegCloseKey(tev);
-    }
+    CRegistryValueSource source;
+    ReadPciAdapterKeys(source, m_netClassKey, m_tevNetInstance, m_firmwareFile);
     return CreateLines(m_lineCount);
 }
 
 CBriLineConfig* CBriPci95Adapter::CreateLine(int lineIndex) {
     auto* line = new CBriPci95LineConfig;
     HKEY net = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, m_netClassKey, 0, KEY_ALL_ACCESS, &net) != ERROR_SUCCESS) net = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, m_netClassKey, 0, KEY_ALL_ACCESS, &net) != ERROR_SUCCESS)
+        net = nullptr;
     line->Init(net, lineIndex, IndexOfAdapter());
     line->SetSwitchTable(m_switchTable);
     line->SetInstanceKey(m_tevNetInstance);

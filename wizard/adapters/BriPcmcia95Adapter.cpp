@@ -3,7 +3,7 @@
 #include "AdapterRegistry.h"
 #include "BriPcmcia95LineConfig.h"
 #include "HalvexBriCfgApp.h"
-#include "RegistryValues.h"
+#include "RegistryValueSource.h"
 
 IMPLEMENT_DYNAMIC(CBriPcmcia95Adapter, CBriPcmciaAdapter)
 
@@ -15,18 +15,16 @@ CBriPcmcia95Adapter::CBriPcmcia95Adapter(const char* instanceName, const char* m
 }
 
 int CBriPcmcia95Adapter::Load() {
-    HKEY net = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, m_netClassKey, 0, KEY_ALL_ACCESS, &net) == ERROR_SUCCESS) {
-        if (!ReadTextValue(net, "PnPID", 128, m_pnpId)) m_pnpId = "Unable to read the Plug and Play ID";
-        RegCloseKey(net);
-    }
+    CRegistryValueSource source;
+    ReadPnpId(source, m_netClassKey, m_pnpId);
     return CreateLines(m_lineCount);
 }
 
 CBriLineConfig* CBriPcmcia95Adapter::CreateLine(int lineIndex) {
     auto* line = new CBriPcmcia95LineConfig;
     HKEY net = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, m_netClassKey, 0, KEY_ALL_ACCESS, &net) != ERROR_SUCCESS) net = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, m_netClassKey, 0, KEY_ALL_ACCESS, &net) != ERROR_SUCCESS)
+        net = nullptr;
     line->Init(net, lineIndex, IndexOfAdapter());
     line->SetSwitchTable(m_switchTable);
     line->SetFirmwareText(m_firmwareText);

@@ -2,7 +2,7 @@
 
 #include "AdapterRegistry.h"
 #include "BriPcmciaDevNode.h"
-#include "RegistryValues.h"
+#include "RegistryValueSource.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CBriPcmciaAdapter, CBriAdapter)
@@ -13,14 +13,9 @@ constexpr int kPcCardBus = 8;
 
 CBriPcmciaAdapter::CBriPcmciaAdapter(const char* instanceName, const char* modelName) {
     // The national switch types are offered only when DisableFG holds a text reading 0.
-    HKEY net = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, CString(kNetClassPath) + instanceName, 0, KEY_READ, &net) ==
-        ERROR_SUCCESS) {
-        CString disable;
-        if (ReadTextValue(net, "DisableFG", 128, disable) && !disable.IsEmpty() && LeadingNumber(disable) == 0)
-            m_nationalDisabled = FALSE;
-        RegCloseKey(net);
-    }
+    CRegistryValueSource source;
+    m_nationalDisabled =
+        NationalSwitchTypesDisabled(source, CString(kNetClassPath) + instanceName) ? TRUE : FALSE;
     m_titleId = IDS_TITLE_ONDO;
     m_probe.ScanPorts();
     m_firmwareText = m_probe.GetFirmwareText();
@@ -30,11 +25,23 @@ CBriPcmciaAdapter::CBriPcmciaAdapter(const char* instanceName, const char* model
     StartSession();
 }
 
-CBriPageNode* CBriPcmciaAdapter::NewDeviceNode() { return new CBriPcmciaDevNode(m_displayName, this); }
+CBriPageNode* CBriPcmciaAdapter::NewDeviceNode() {
+    return new CBriPcmciaDevNode(m_displayName, this);
+}
 
-CBriLineConfig* CBriPcmciaAdapter::CreateLine(int) { return nullptr; }
-int CBriPcmciaAdapter::GetLineCount() { return m_lineCount; }
-int CBriPcmciaAdapter::Load() { return 0; }
-int CBriPcmciaAdapter::WriteAll() { return 0; }
+CBriLineConfig* CBriPcmciaAdapter::CreateLine(int) {
+    return nullptr;
+}
+int CBriPcmciaAdapter::GetLineCount() {
+    return m_lineCount;
+}
+int CBriPcmciaAdapter::Load() {
+    return 0;
+}
+int CBriPcmciaAdapter::WriteAll() {
+    return 0;
+}
 
-void CBriPcmciaAdapter::WriteReport(std::ostream& report) { WriteAdapterReport(report); }
+void CBriPcmciaAdapter::WriteReport(std::ostream& report) {
+    WriteAdapterReport(report);
+}

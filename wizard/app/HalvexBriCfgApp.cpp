@@ -15,6 +15,7 @@
 #include "HalvexBriCfgDlg.h"
 #include "HalvexConfigReport.h"
 #include "InstallIntegration.h"
+#include "RegistryValueSource.h"
 #include "RegistryValues.h"
 #include "StringText.h"
 #include "SystemIntegration.h"
@@ -50,11 +51,8 @@ constexpr long kEuropeanEastmost = -7600;
 // BoardName of a network class instance, read as into a cleared 128-byte buffer; empty when the
 // key does not open.
 bool ReadBoardName(const char* instancePath, CString& boardName) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, instancePath, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-    ReadTextValue(key, "BoardName", kBoardNameBytes, boardName);
-    RegCloseKey(key);
-    return true;
+    CRegistryValueSource source;
+    return ::ReadBoardName(source, instancePath, boardName);
 }
 
 bool IsOfTheFamily(const CString& boardName) {
@@ -197,20 +195,9 @@ void CHalvexBriCfgApp::StartWizard(int /*argc*/, char** argv) {
 }
 
 void CHalvexBriCfgApp::FindAdapters() {
-    HKEY netClass = nullptr;
-    CString classPath(kNetClassPath);
-    classPath = classPath.Left(classPath.GetLength() - 1);
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, classPath, 0, KEY_READ, &netClass) != ERROR_SUCCESS) return;
-    for (DWORD index = 0;; ++index) {
-        char name[129] = "";
-        DWORD nameSize = sizeof name;
-        if (RegEnumKeyExA(netClass, index, name, &nameSize, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-            break;
-        CString boardName;
-        if (!ReadBoardName(CString(kNetClassPath) + name, boardName)) break;
-        if (IsOfTheFamily(boardName)) CreateAdapter(boardName, name);
-    }
-    RegCloseKey(netClass);
+    CRegistryValueSource source;
+    for (const FamilyAdapter& adapter : FamilyAdapters(source, StringText(IDS_FAMILY_PREFIX)))
+        CreateAdapter(adapter.boardName, adapter.instanceName);
 }
 
 void CHalvexBriCfgApp::HandOff(const char* commandLine) {

@@ -1,21 +1,22 @@
 #include "BriPci95LineConfig.h"
 
+#include "AfxGlobals.h"
 #include "BriAdapter.h"
+#include "BriLineSettings.h"
 #include "BriPci95ConfigureNode.h"
 #include "BriPci95DiagnosticsNode.h"
 #include "BriPci95PhoneNode.h"
 #include "BriPci95ProductInfoNode.h"
 #include "BriPci95SwitchNode.h"
 #include "HalvexBriCfgApp.h"
+#include "RegistryValueSource.h"
 #include "RegistryValues.h"
-#include "AfxGlobals.h"
 #include "SwitchTypeMap.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CBriPci95LineConfig, CBriLineConfig)
 
 namespace {
-constexpr DWORD kTextLimit = 128;
 constexpr int kPciUModelCode = 25;
 
 // A key below `parent`, created when absent; null on failure with the error in `error`.
@@ -26,7 +27,9 @@ HKEY CreateKey(HKEY parent, const char* name, LONG& error) {
 }
 }  // namespace
 
-CBriPci95LineConfig::CBriPci95LineConfig() { m_switchStyle = 5; }
+CBriPci95LineConfig::CBriPci95LineConfig() {
+    m_switchStyle = 5;
+}
 
 void CBriPci95LineConfig::Init(HKEY netKey, int lineIndex, int adapterIndex) {
     CBriLineConfig::Init(netKey, lineIndex, adapterIndex);
@@ -46,24 +49,14 @@ void CBriPci95LineConfig::Init(HKEY netKey, int lineIndex, int adapterIndex) {
 }
 
 BOOL CBriPci95LineConfig::Read() {
-    CString text;
-    if (ReadTextValue(m_netKey, LineValueName(m_lineIndex, "SwitchStyle"), kTextLimit, text))
-        m_switchStyle = LeadingNumber(text);
+    LineValues values;
+    CopyLineFields(values, *this);
+    CRegistryValueSource source;
+    ReadPciLineValues(source, CRegistryValueSource::FromHandle(m_netKey), m_lineIndex, values,
+                      m_allSwitchStyles);
+    CopyLineFields(*this, values);
     m_storedSwitchStyle = m_switchStyle;
-    ReadDwordValue(m_netKey, "AllSwitchStyles", m_allSwitchStyles);
-    if (ReadTextValue(m_netKey, LineValueName(m_lineIndex, "LogicalTerminals"), kTextLimit, text))
-        m_terminalCount = LeadingNumber(text);
     m_storedTerminalCount = m_terminalCount;
-
-    const int terminals = m_storedTerminalCount == 2 ? 2 : 1;
-    for (int t = 0; t < terminals; ++t) {
-        ReadTextValue(m_netKey, TerminalValueName(m_lineIndex, t, "SPID"), kTextLimit, m_spid[t]);
-        ReadTextValue(m_netKey, TerminalValueName(m_lineIndex, t, "SubAddress"), kTextLimit,
-                      m_subAddress[t]);
-        ReadTextValue(m_netKey, TerminalValueName(m_lineIndex, t, "DN"), kTextLimit, m_dn[t]);
-        if (ReadTextValue(m_netKey, TerminalValueName(m_lineIndex, t, "TEI"), kTextLimit, text))
-            m_tei[t] = LeadingNumber(text);
-    }
     return TRUE;
 }
 
@@ -138,7 +131,7 @@ int CBriPci95LineConfig::Write() {
     if (HKEY tev = OpenTevClassKey()) {
         WriteLineValues(tev);
         if (m_switchStyle != 0) {
-            unsigned int image = AdapterModelCode() == kPciUModelCode ? IDS_FIRMWARE_PCI_U
+            unsigned int image = AdapterModelCode() == kPciUModelCode       ? IDS_FIRMWARE_PCI_U
                                  : m_switchTable->IsEuropean(m_switchStyle) ? IDS_FIRMWARE_EUROPEAN
                                                                             : IDS_FIRMWARE_NORTH_AMERICAN;
             CString firmwarePath;

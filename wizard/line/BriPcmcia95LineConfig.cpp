@@ -8,6 +8,8 @@
 #include "BriPcmcia95ProductInfoNode.h"
 #include "BriPcmcia95SwitchNode.h"
 #include "HalvexBriCfgApp.h"
+#include "PcCardProfiles.h"
+#include "RegistryValueSource.h"
 #include "RegistryValues.h"
 #include "SwitchTypeMap.h"
 #include "UniqueProfileName.h"
@@ -15,8 +17,6 @@
 IMPLEMENT_DYNCREATE(CBriPcmcia95LineConfig, CBriLineConfig)
 
 namespace {
-constexpr DWORD kTextLimit = 128;
-
 HKEY CreateKey(HKEY parent, const char* name, LONG& error) {
     HKEY key = nullptr;
     error = RegCreateKeyExA(parent, name, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
@@ -43,12 +43,6 @@ void WriteChannelValues(HKEY channel, const CString& spid, int tei, const CStrin
     WriteTextValue(channel, "SubAddress", subAddress);
 }
 
-void ReadChannelValues(HKEY channel, CString& spid, int& tei, CString& phone, CString& subAddress) {
-    ReadTextValue(channel, "SPID", kTextLimit, spid);
-    ReadTextValue(channel, "Phone", kTextLimit, phone);
-    ReadDwordValue(channel, "TEI", tei);
-    ReadTextValue(channel, "SubAddress", kTextLimit, subAddress);
-}
 }  // namespace
 
 CBriPcmcia95LineConfig::CBriPcmcia95LineConfig() : m_profiles(new CMapStringToOb(10)) {}
@@ -101,83 +95,38 @@ void CBriPcmcia95LineConfig::CreateDefaultProfile() {
 }
 
 BOOL CBriPcmcia95LineConfig::ReadProfile(HKEY profileKey, CBriLineSettings& record) {
-    HKEY line = CreateKey(profileKey, LineKeyName(m_lineIndex));
-    if (!line) return FALSE;
-    HKEY channel0 = CreateKey(line, "Channel0");
-    if (!channel0) {
-        RegCloseKey(line);
-        return FALSE;
-    }
-    ReadDwordValue(line, "SwitchStyle", record.m_switchStyle);
-    ReadDwordValue(line, "LogicalTerminals", record.m_terminalCount);
-    // An absent "Properties" leaves the record's own value, which for a new record says that the
-    // channel carries a terminal.
-    ReadDwordValue(channel0, "Properties", record.m_properties[0]);
-    if (record.m_properties[0] == 0) {
-        record.m_terminalCount = 1;
-        ReadChannelValues(channel0, record.m_spid[0], record.m_tei[0], record.m_dn[0],
-                          record.m_subAddress[0]);
-    }
-    RegCloseKey(channel0);
-    HKEY channel1 = CreateKey(line, "Channel1");
-    if (!channel1) {
-        RegCloseKey(line);
-        return FALSE;
-    }
-    ReadDwordValue(channel1, "Properties", record.m_properties[1]);
-    if (record.m_properties[1] == 0) {
-        record.m_terminalCount = 2;
-        ReadChannelValues(channel1, record.m_spid[1], record.m_tei[1], record.m_dn[1],
-                          record.m_subAddress[1]);
-    }
-    RegCloseKey(channel1);
-    RegCloseKey(line);
-    return TRUE;
+    LineValues values;
+    CopyLineFields(values, record);
+    values.m_properties[0] = record.m_properties[0];
+    values.m_properties[1] = record.m_properties[1];
+    CRegistryValueSource source;
+    const bool read =
+        ReadProfileValues(source, CRegistryValueSource::FromHandle(profileKey), m_lineIndex, values);
+    CopyLineFields(record, values);
+    record.m_properties[0] = values.m_properties[0];
+    record.m_properties[1] = values.m_properties[1];
+    return read ? TRUE : FALSE;
 }
 
 BOOL CBriPcmcia95LineConfig::Read() {
-    ReadTextValue(m_netKey, "TevNetInstance", kTextLimit, m_instanceKey);
-    if (!ReadTextValue(m_netKey, "CurrentProfile", kTextLimit, m_currentProfile)) m_currentProfile.Empty();
+    PcCardLineRead read;
+    read.instanceKey = m_instanceKey;
+    CRegistryValueSource source;
+    ReadPcCardLine(source, CRegistryValueSource::FromHandle(m_netKey), m_lineIndex, read);
+    m_instanceKey = read.instanceKey;
+    m_currentProfile = read.currentProfile;
     DeleteProfiles();
-
-    bool opened = false;
-    if (HKEY profiles = CreateKey(m_netKey, "Profiles")) {
-        for (DWORD index = 0;; ++index) {
-            char name[128];
-            DWORD length = sizeof name;
-            const LONG found = RegEnumKeyExA(profiles, index, name, &length, nullptr, nullptr, nullptr, nullptr);
-            // A name longer than the buffer is skipped; the profiles after it are still read.
-            if (found == ERROR_MORE_DATA) continue;
-            if (found != ERROR_SUCCESS) break;
-            HKEY key = CreateKey(profiles, name);
-            if (!key) break;
-            opened = true;
-            auto* record = new CBriLineSettings;
-            if (ReadProfile(key, *record)) {
-                record->m_name = name;
-                m_profiles->SetAt(name, record);
-            } else {
-                delete record;
-            }
-            RegCloseKey(key);
-        }
-        RegCloseKey(profiles);
+    for (const StoredProfile& stored : read.profiles) {
+        auto* record = new CBriLineSettings;
+        CopyLineFields(*record, stored.values);
+        record->m_properties[0] = stored.values.m_properties[0];
+        record->m_properties[1] = stored.values.m_properties[1];
+        record->m_name = stored.name;
+        m_profiles->SetAt(stored.name, record);
     }
-    if (!opened) CreateDefaultProfile();
+    if (!read.profileKeyOpened) CreateDefaultProfile();
 
-    // A current name that names no stored profile falls to the first profile by name, as the
-    // sorted lists show them; the line's fields then follow the current profile.
-    if (!FindProfile(m_currentProfile)) {
-        CString first;
-        POSITION position = m_profiles->GetStartPosition();
-        while (position) {
-            CString name;
-            CObject* profile = nullptr;
-            m_profiles->GetNextAssoc(position, name, profile);
-            if (first.IsEmpty() || name < first) first = name;
-        }
-        if (!first.IsEmpty()) m_currentProfile = first;
-    }
+    // The line's fields follow the current profile.
     if (const CBriLineSettings* current = FindProfile(m_currentProfile)) {
         LoadWorkingFields(*current);
         m_storedSwitchStyle = current->m_switchStyle;

@@ -1,9 +1,8 @@
 #include "RegistryValues.h"
 
-#include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <vector>
+
+#include "RegistryValueSource.h"
 
 LONG WriteTextValue(HKEY key, const char* name, const char* text) {
     return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
@@ -17,8 +16,7 @@ LONG WriteDecimalValue(HKEY key, const char* name, int number) {
 }
 
 LONG WriteDwordValue(HKEY key, const char* name, DWORD number) {
-    return RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
-                          sizeof number);
+    return RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
 }
 
 LONG WriteBinary4Value(HKEY key, const char* name, DWORD number) {
@@ -28,41 +26,11 @@ LONG WriteBinary4Value(HKEY key, const char* name, DWORD number) {
 }
 
 bool ReadTextValue(HKEY key, const char* name, DWORD limit, CString& value) {
-    std::vector<char> buffer(limit + 1, '\0');
-    DWORD size = limit;
-    if (RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()),
-                         &size) != ERROR_SUCCESS)
-        return false;
-    buffer[size < limit ? size : limit] = '\0';
-    value = buffer.data();
-    return true;
+    CRegistryValueSource source;
+    return ReadText(source, CRegistryValueSource::FromHandle(key), name, limit, TextRule::AnyType, value);
 }
 
 bool ReadDwordValue(HKEY key, const char* name, int& value) {
-    DWORD number = 0, size = sizeof number;
-    if (RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&number), &size) !=
-            ERROR_SUCCESS ||
-        size != sizeof number)
-        return false;
-    value = static_cast<int>(number);
-    return true;
-}
-
-int LeadingNumber(const char* text) {
-    long number = std::strtol(text, nullptr, 10);
-    if (number > INT_MAX) return INT_MAX;
-    if (number < INT_MIN) return INT_MIN;
-    return static_cast<int>(number);
-}
-
-CString LineValueName(int line, const char* leaf) {
-    CString name;
-    name.Format("Line%d.%s", line, leaf);
-    return name;
-}
-
-CString TerminalValueName(int line, int terminal, const char* leaf) {
-    CString name;
-    name.Format("Line%d.LTerm%d.%s", line, terminal, leaf);
-    return name;
+    CRegistryValueSource source;
+    return ReadNumber4(source, CRegistryValueSource::FromHandle(key), name, value);
 }

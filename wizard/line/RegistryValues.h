@@ -1,10 +1,12 @@
 // The registry value forms of the line configuration: texts as REG_SZ whose stored length counts
 // the terminating zero, numbers as decimal texts or as 32-bit little-endian REG_DWORD, and the
-// 4-byte REG_BINARY channel properties. Reads are bounded by the buffer the value is read into.
+// 4-byte REG_BINARY channel properties. Reads are bounded by the buffer the value is read into;
+// what they mean is decided over the value source (wizard/registry).
 #pragma once
 #include <windows.h>
 
 #include "CString.h"
+#include "LineConfigValues.h"
 
 LONG WriteTextValue(HKEY key, const char* name, const char* text);
 LONG WriteDecimalValue(HKEY key, const char* name, int number);
@@ -16,10 +18,4 @@ LONG WriteBinary4Value(HKEY key, const char* name, DWORD number);
 bool ReadTextValue(HKEY key, const char* name, DWORD limit, CString& value);
 // A 4-byte value; false, leaving `value` untouched, when absent or of another size.
 bool ReadDwordValue(HKEY key, const char* name, int& value);
-
-// The number a text starts with (optional sign, decimal numerals); 0 when it starts with none.
-int LeadingNumber(const char* text);
-
-// Names of the dotted line values: "Line0.SwitchStyle", "Line0.LTerm1.SPID".
-CString LineValueName(int line, const char* leaf);
-CString TerminalValueName(int line, int terminal, const char* leaf);
+// LeadingNumber, LineValueName and TerminalValueName: ValueSource.h, LineConfigValues.h.
