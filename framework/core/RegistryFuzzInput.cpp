@@ -1,5 +1,7 @@
 #include "RegistryFuzzInput.h"
 
+#include <cstring>
+
 namespace {
 constexpr std::size_t kMaxKeys = 600;
 const std::uint32_t kTypes[8] = {
@@ -102,4 +104,11 @@ void LimitFuzzInputLength(int* argc, char*** argv) {
     arguments.push_back(nullptr);
     *argc += 1;
     *argv = arguments.data();
+}
+
+const char* RegistryTextFault(const CString& text, int limit) {
+    if (text.GetLength() > limit) return "a text longer than its buffer";
+    if (std::memchr(static_cast<const char*>(text), CMemoryValueSource::kBeyondValue, text.GetLength()))
+        return "a text with bytes from beyond its value";
+    return nullptr;
 }

@@ -27,3 +27,7 @@ void BuildFuzzRegistry(const std::uint8_t* data, std::size_t size, const std::ve
 // sets -max_len. A registry of a few hundred keys and values is all a reader ever walks; longer
 // inputs only make each run slower.
 void LimitFuzzInputLength(int* argc, char*** argv);
+
+// What is wrong with a text that a reader took from the registry in memory: longer than `limit`
+// characters, or holding bytes from beyond the value it was read from. Null when nothing is.
+const char* RegistryTextFault(const CString& text, int limit);

@@ -44,10 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CString description;
     if (!ReadFirstDriverDescription(registry, description) && !description.IsEmpty())
         Fail("a description without an instance");
-    if (description.GetLength() > 149) Fail("a description longer than its buffer");
-    if (std::memchr(static_cast<const char*>(description), CMemoryValueSource::kBeyondValue,
-                    description.GetLength()))
-        Fail("a description with bytes from beyond its value");
+    if (const char* fault = RegistryTextFault(description, 149)) Fail(fault);
 
     for (const RemovalKey& key : FamilyKeysToRemove(registry)) {
         if (key.name.IsEmpty() || key.name.GetLength() > 254) Fail("a key name out of range");

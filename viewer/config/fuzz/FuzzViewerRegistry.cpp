@@ -44,9 +44,7 @@ constexpr int kTextLimit = 255;  // a 256-byte buffer with its terminating zero
 }
 
 void CheckText(const CString& text, int limit = kTextLimit) {
-    if (text.GetLength() > limit) Fail("a text longer than its buffer");
-    if (std::memchr(static_cast<const char*>(text), CMemoryValueSource::kBeyondValue, text.GetLength()))
-        Fail("a text with bytes from beyond its value");
+    if (const char* fault = RegistryTextFault(text, limit)) Fail(fault);
 }
 
 // A directory number shown as "area - exchange - number" or "exchange - number".

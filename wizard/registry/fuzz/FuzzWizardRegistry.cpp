@@ -74,9 +74,7 @@ constexpr int kTextLimit = 128;
 }
 
 void CheckText(const CString& text, int limit = kTextLimit) {
-    if (text.GetLength() > limit) Fail("a text longer than its buffer");
-    if (std::memchr(static_cast<const char*>(text), CMemoryValueSource::kBeyondValue, text.GetLength()))
-        Fail("a text with bytes from beyond its value");
+    if (const char* fault = RegistryTextFault(text, limit)) Fail(fault);
 }
 
 void CheckValues(const LineValues& values) {
