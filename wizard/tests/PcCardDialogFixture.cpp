@@ -11,6 +11,21 @@
 
 namespace wizard_test {
 
+std::vector<WizardScript::Step> NamedOnly(const char* name) {
+    return {
+        [=](HWND sheet, HWND page) {
+            WizardScript::Type(page, IDC_LOCATION_NAME, name);
+            WizardScript::Press(sheet, PSBTN_NEXT);
+        },
+        [](HWND sheet, HWND) { WizardScript::Press(sheet, PSBTN_NEXT); },
+        [](HWND sheet, HWND) { WizardScript::Press(sheet, PSBTN_NEXT); },
+        [](HWND sheet, HWND page) {
+            WizardScript::Click(page, IDC_COMMIT_APPLY_NOW);
+            WizardScript::Press(sheet, PSBTN_FINISH);
+        },
+    };
+}
+
 const std::string PcCardDialogTest::kNet = "System\\CurrentControlSet\\Services\\Class\\Net\\0000";
 const std::string PcCardDialogTest::kTev = "System\\CurrentControlSet\\Services\\Class\\Tev\\0000";
 

@@ -15,6 +15,7 @@
 #include "MessageBoxResponder.h"
 #include "RegistryCheck.h"
 #include "SimDriver.h"
+#include "WizardScript.h"
 
 namespace wizard_test {
 
@@ -27,6 +28,10 @@ struct StoredProfile {
     const char* phone2;  // null: one logical terminal
     const char* spid2;
 };
+
+// The New-location wizard's four pages with a name typed and nothing else changed; Finish with
+// the apply box cleared.
+std::vector<WizardScript::Step> NamedOnly(const char* name);
 
 class PcCardDialogTest : public ::testing::Test {
 protected:

@@ -32,23 +32,6 @@ std::string ListSelection(HWND page) {
     return text;
 }
 
-// The New-location wizard's four pages with a name typed and nothing else changed; Finish with
-// the apply box cleared.
-std::vector<WizardScript::Step> NamedOnly(const char* name) {
-    return {
-        [=](HWND sheet, HWND page) {
-            WizardScript::Type(page, IDC_LOCATION_NAME, name);
-            WizardScript::Press(sheet, PSBTN_NEXT);
-        },
-        [](HWND sheet, HWND) { WizardScript::Press(sheet, PSBTN_NEXT); },
-        [](HWND sheet, HWND) { WizardScript::Press(sheet, PSBTN_NEXT); },
-        [](HWND sheet, HWND page) {
-            WizardScript::Click(page, IDC_COMMIT_APPLY_NOW);
-            WizardScript::Press(sheet, PSBTN_FINISH);
-        },
-    };
-}
-
 const StoredProfile kHome = {"Home", 5, "2065551234", "20655512340101", nullptr, nullptr};
 const StoredProfile kOffice = {"Office", 7, "5551111", "0155511110", "5552222", "0155522220"};
 

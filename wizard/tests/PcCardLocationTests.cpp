@@ -62,23 +62,6 @@ protected:
     }
 };
 
-// The New-location wizard's pages passed with Next, the name typed first and the apply box
-// cleared at the end.
-std::vector<WizardScript::Step> NamedOnly(const char* name) {
-    return {
-        [=](HWND sheet, HWND page) {
-            WizardScript::Type(page, IDC_LOCATION_NAME, name);
-            WizardScript::Press(sheet, PSBTN_NEXT);
-        },
-        [](HWND sheet, HWND) { WizardScript::Press(sheet, PSBTN_NEXT); },
-        [](HWND sheet, HWND) { WizardScript::Press(sheet, PSBTN_NEXT); },
-        [](HWND sheet, HWND page) {
-            WizardScript::Click(page, IDC_COMMIT_APPLY_NOW);
-            WizardScript::Press(sheet, PSBTN_FINISH);
-        },
-    };
-}
-
 }  // namespace
 
 TEST_F(PcCardLocations, ToolTipsOfTheLocationButtonsAndOfTheApplyBox) {
